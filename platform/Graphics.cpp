@@ -4,11 +4,87 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tevra {
 
 namespace {
 QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+// How far (in pixels) a vertex of a chain of lines may lie from the line that replaces it.
+constexpr double kMergeTolerance = 0.1;
+
+double Cross(QPointF a, QPointF b) { return a.x() * b.y() - a.y() * b.x(); }
+
+// d turned by the angle whose sine is sinA (positive turns make Cross(d, result) > 0).
+QPointF Turned(QPointF d, double sinA)
+{
+    const double cosA = std::sqrt(1 - sinA * sinA);
+    return {d.x() * cosA - d.y() * sinA, d.x() * sinA + d.y() * cosA};
 }
+
+// Replaces each chain of connected lines (one's end is the next one's start) by as few lines as keep
+// every vertex within kMergeTolerance of them: a curve of thousands of segments a pixel or less
+// long costs the stroker a fraction of the time and looks the same. Each replacing line starts and
+// ends on vertices of the chain; the directions that still pass close enough to every vertex since
+// its start are kept as the cone between lo and hi.
+QVector<QLineF> MergeChains(const QVector<QLineF> &lines)
+{
+    QVector<QLineF> out;
+    out.reserve(lines.size());
+    const int n = int(lines.size());
+    int i = 0;
+    while (i < n) {
+        QPointF anchor = lines[i].p1();
+        QPointF last = anchor;
+        QPointF lo, hi;
+        bool cone = false;
+        double farthest = 0;
+        auto restart = [&]() {
+            out.append(QLineF(anchor, last));
+            anchor = last;
+            cone = false;
+            farthest = 0;
+        };
+        const int first = i;
+        for (int j = first; j < n && (j == first || lines[j].p1() == lines[j - 1].p2()); ++j) {
+            const QPointF p = lines[j].p2();
+            for (int attempt = 0; attempt < 2; ++attempt) {
+                const QPointF d = p - anchor;
+                const double dist = std::sqrt(QPointF::dotProduct(d, d));
+                bool fits;
+                if (dist < farthest - kMergeTolerance)
+                    fits = false; // the chain turns back
+                else if (dist <= kMergeTolerance)
+                    fits = true;
+                else if (!cone)
+                    fits = true;
+                else
+                    fits = Cross(lo, d) >= 0 && Cross(d, hi) >= 0;
+                if (fits) {
+                    if (dist > kMergeTolerance) {
+                        const double s = kMergeTolerance / dist;
+                        const QPointF newLo = Turned(d, -s), newHi = Turned(d, s);
+                        if (!cone || Cross(lo, newLo) > 0)
+                            lo = newLo;
+                        if (!cone || Cross(newHi, hi) > 0)
+                            hi = newHi;
+                        cone = true;
+                    }
+                    farthest = std::max(farthest, dist);
+                    last = p;
+                    break;
+                }
+                restart();
+            }
+            i = j + 1;
+        }
+        out.append(QLineF(anchor, last));
+    }
+    return out;
+}
+} // namespace
 
 QFont ProgramFont(const QString &family, double size, bool bold)
 {
@@ -39,7 +115,7 @@ void PainterGraphics::Flush()
     pen.setWidthF(linesWidth_);
     pen.setCapStyle(Qt::SquareCap);
     painter_.setPen(pen);
-    painter_.drawLines(lines_);
+    painter_.drawLines(MergeChains(lines_));
     lines_.clear();
 }
 

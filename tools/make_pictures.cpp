@@ -177,7 +177,7 @@ void Landscape::drawSky(QPainter &p) const
     p.fillRect(QRectF(0, 0, kSceneW, kHorizon + 2), g);
 
     drawCloud(p, 170, 70, 1.00, 11);
-    drawCloud(p, 520, 52, 1.30, 23);
+    drawCloud(p, 520, 80, 1.20, 23);
     drawCloud(p, 800, 112, 0.80, 37);
     drawCloud(p, 360, 158, 0.55, 41);
 }
@@ -363,14 +363,16 @@ void Landscape::drawTree(QPainter &p, double x, double groundY, double height,
     p.setBrush(bark);
     p.drawRect(QRectF(x - trunkW / 2, crownC.y(), trunkW, groundY - crownC.y()));
 
+    // A core with leafy lumps around its edge gives an irregular outline.
     QPainterPath crown;
     crown.setFillRule(Qt::WindingFill);
-    crown.addEllipse(crownC, crownR, crownR * 1.05);
-    for (int i = 0; i < 5; ++i) {
-        const double a = rng.range(0, 2 * kPi);
-        const double d = crownR * rng.range(0.35, 0.6);
-        const double r = crownR * rng.range(0.45, 0.65);
-        crown.addEllipse(crownC + QPointF(std::cos(a) * d, std::sin(a) * d * 0.9), r, r);
+    crown.addEllipse(crownC, crownR * 0.78, crownR * 0.82);
+    const int lumps = 10;
+    for (int i = 0; i < lumps; ++i) {
+        const double a = (i + rng.range(-0.3, 0.3)) * 2 * kPi / lumps;
+        const double d = crownR * rng.range(0.52, 0.68);
+        const double r = crownR * rng.range(0.30, 0.42);
+        crown.addEllipse(crownC + QPointF(std::cos(a) * d, std::sin(a) * d * 0.95), r, r * 0.92);
     }
 
     QRadialGradient g(crownC + QPointF(-crownR * 0.35, -crownR * 0.45), crownR * 1.7);
@@ -467,8 +469,8 @@ double weaveFactor(int weave, int x, int y)
         return (over ? 1.08 : 0.93) * edge;
     }
     case 1: { // twill: diagonal ribs
-        const int d = ((x + y) % 10 + 10) % 10;
-        const double rib = 0.92 + 0.16 * std::sin(d / 10.0 * 2 * kPi);
+        const int d = (x + y) % 6;
+        const double rib = 0.96 + 0.08 * std::sin(d / 6.0 * 2 * kPi);
         return rib * ((y % 3 == 0) ? 0.96 : 1.0);
     }
     default: { // basket weave, pairs of 5 px threads
@@ -476,7 +478,7 @@ double weaveFactor(int weave, int x, int y)
         const bool over = ((cx + cy) & 1) == 0;
         const int along = over ? y % 5 : x % 5;
         const double edge = (along == 0) ? 0.88 : 1.0;
-        return (over ? 1.07 : 0.94) * edge;
+        return (over ? 1.05 : 0.95) * edge;
     }
     }
 }

@@ -1,6 +1,11 @@
-// Benchmarks of the computations that run while a scroll bar is dragged.
+// Benchmarks of what runs while a scroll bar is dragged: the computations and the drawing of the
+// two spectrum graphs onto an 800 x 700 picture.
+#include "explore/ExploreGraph.h"
 #include "model/Blackbody.h"
+#include "model/SunModel.h"
+#include "sun/SunGraph.h"
 
+#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 using namespace tevra;
@@ -53,6 +58,89 @@ void BM_CalculateSpectrumEnergy(benchmark::State &state)
 }
 BENCHMARK(BM_CalculateSpectrumEnergy)->Unit(benchmark::kMicrosecond);
 
+// --- Graph drawing ------------------------------------------------------------------------------
+
+// The Explore graph with both boxes ticked and an object compared; args: temperature, scale row,
+// compare-to row.
+void BM_DrawExploreGraph(benchmark::State &state)
+{
+    TevraState &s = Opened();
+    s.TemperatureK = double(state.range(0));
+    CalculateSpectrum(s);
+    const ExploreControls c{int(state.range(0)), int(state.range(1)), int(state.range(2)), true, true};
+    Picture picture(800, 700);
+    for (auto _ : state) {
+        PictureGraphics g(picture);
+        DrawExploreGraph(g, s, c);
+    }
+}
+// 273 K with the Ice Cube is the widest linear range: two curves of 13,998 segments each.
+BENCHMARK(BM_DrawExploreGraph)
+    ->Args({273, 0, 6})
+    ->Args({5000, 0, 1})
+    ->Args({273, 1, 6})
+    ->Args({5000, 1, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// One step of the temperature scroll bar: the new spectrum and the whole graph.
+void BM_ExploreScrollStep(benchmark::State &state)
+{
+    TevraState &s = Opened();
+    ExploreControls c{274, int(state.range(0)), 6, true, true};
+    Picture picture(800, 700);
+    for (auto _ : state) {
+        c.temperature = c.temperature == 274 ? 273 : 274;
+        s.TemperatureK = c.temperature;
+        CalculateSpectrum(s);
+        PictureGraphics g(picture);
+        DrawExploreGraph(g, s, c);
+    }
+}
+BENCHMARK(BM_ExploreScrollStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The Sun graph with the present Sun, bands and details; args: time value, scale row.
+void BM_DrawSunGraph(benchmark::State &state)
+{
+    TevraState &s = Opened();
+    s.TemperatureK = SunTemperatureAt(SunTimeFromValue(int(state.range(0))));
+    CalculateSpectrum(s);
+    const SunControls c{int(state.range(0)), int(state.range(1)), true, true, true};
+    Picture picture(800, 700);
+    for (auto _ : state) {
+        PictureGraphics g(picture);
+        DrawSunGraph(g, s, c);
+    }
+}
+BENCHMARK(BM_DrawSunGraph)->Args({0, 0})->Args({90, 0})->Args({0, 1})->Args({90, 1})->Unit(benchmark::kMillisecond);
+
+// One step of the time scroll bar: the Sun's temperature, its spectrum and the whole graph.
+void BM_SunTimeStep(benchmark::State &state)
+{
+    TevraState &s = Opened();
+    SunControls c{1, int(state.range(0)), true, true, true};
+    Picture picture(800, 700);
+    for (auto _ : state) {
+        c.timeValue = c.timeValue == 1 ? 0 : 1;
+        s.TemperatureK = SunTemperatureAt(SunTimeFromValue(c.timeValue));
+        CalculateSpectrum(s);
+        PictureGraphics g(picture);
+        DrawSunGraph(g, s, c);
+    }
+}
+BENCHMARK(BM_SunTimeStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+// Drawing needs fonts, hence an application object; headless unless told otherwise.
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

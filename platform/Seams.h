@@ -1,0 +1,36 @@
+#pragma once
+// The program's few contacts with the outside: message boxes, the save-file dialog, opening a
+// document in the system's viewer, the application's folder and the screen's size. Each goes through
+// a replaceable function so that tests can answer it without a real dialog or viewer.
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace tevra {
+
+struct Seams {
+    // A modal message box with one OK button.
+    std::function<void(QWidget *parent, const QString &text)> Message;
+    // Opens a file in the system's default viewer; false when nothing could open it.
+    std::function<bool(const QString &absolutePath)> OpenDocument;
+    // The folder that holds the executable (docs/ lies beside it).
+    std::function<QString()> ApplicationFolder;
+    // The size of the main screen.
+    std::function<QSize()> ScreenSize;
+    // Loads a picture from the application's resources by name; a null image when there is none.
+    std::function<QImage(const QString &name)> LoadPicture;
+    // Asks where to save a picture: the chosen path, or "" when cancelled.
+    std::function<QString(QWidget *parent, const QString &suggestedName)> SaveFileName;
+};
+
+// The seams in force; the defaults talk to Qt.
+Seams &TheSeams();
+// Restores the defaults.
+void ResetSeams();
+
+} // namespace tevra
