@@ -13,7 +13,7 @@ namespace {
 QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 // How far (in pixels) a vertex of a chain of lines may lie from the line that replaces it.
-constexpr double kMergeTolerance = 0.1;
+constexpr double kMergeTolerance = 0.01;
 
 double Cross(QPointF a, QPointF b) { return a.x() * b.y() - a.y() * b.x(); }
 
