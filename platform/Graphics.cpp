@@ -13,9 +13,12 @@ namespace {
 QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 // How far (in pixels) a vertex of a chain of lines may lie from the line that replaces it.
-constexpr double kMergeTolerance = 0.01;
+constexpr double kMergeTolerance = 0.02;
 
 double Cross(QPointF a, QPointF b) { return a.x() * b.y() - a.y() * b.x(); }
+
+// Exactly the same point (QPointF's == is fuzzy).
+bool SamePoint(QPointF a, QPointF b) { return a.x() == b.x() && a.y() == b.y(); }
 
 // d turned by the angle whose sine is sinA (positive turns make Cross(d, result) > 0).
 QPointF Turned(QPointF d, double sinA)
@@ -48,7 +51,7 @@ QVector<QLineF> MergeChains(const QVector<QLineF> &lines)
             farthest = 0;
         };
         const int first = i;
-        for (int j = first; j < n && (j == first || lines[j].p1() == lines[j - 1].p2()); ++j) {
+        for (int j = first; j < n && (j == first || SamePoint(lines[j].p1(), lines[j - 1].p2())); ++j) {
             const QPointF p = lines[j].p2();
             for (int attempt = 0; attempt < 2; ++attempt) {
                 const QPointF d = p - anchor;

@@ -71,7 +71,7 @@ QFont ProgramFont(const QString &family, double size, bool bold);
 // Graphics over a QPainter of a widget or an image. Consecutive lines of one pen are drawn in a
 // batch; the batch is flushed before any other drawing and at the end. A chain of connected lines
 // in a batch (a curve drawn segment by segment) is stroked as the fewest lines that pass within a
-// quarter pixel of each of its vertices.
+// fiftieth of a pixel of each of its vertices.
 class PainterGraphics : public Graphics {
 public:
     PainterGraphics(QPainter &painter, double width, double height);
