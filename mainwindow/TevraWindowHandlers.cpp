@@ -17,6 +17,31 @@
 
 namespace tevra {
 
+namespace {
+
+// The step buttons only assign their scroll bar's value; its value-changed handler does the rest.
+// The bounds are read from the scroll bar at the press. A press is never claimed (false).
+
+// One unit down or up; nothing at the end of the range.
+bool StepByOne(QScrollBar *bar, int direction)
+{
+    if (direction < 0 ? bar->minimum() < bar->value() : bar->value() < bar->maximum())
+        bar->setValue(bar->value() + direction);
+    return false;
+}
+
+// 100 units down or up, landing exactly on the end of the range when within 100 of it.
+bool StepByHundred(QScrollBar *bar, int direction)
+{
+    if (direction < 0)
+        bar->setValue(bar->minimum() + 100 < bar->value() ? bar->value() - 100 : bar->minimum());
+    else
+        bar->setValue(bar->value() < bar->maximum() - 100 ? bar->value() + 100 : bar->maximum());
+    return false;
+}
+
+} // namespace
+
 // ---- Tab switching ----------------------------------------------------------------------------
 
 void TevraWindow::ZelTabPanel_Change(QTabWidget *sender)
@@ -71,36 +96,10 @@ void TevraWindow::IncreaseTemperature1Canvas_Paint(Canvas *, Graphics &g) { Draw
 void TevraWindow::DecreaseTemperature100Canvas_Paint(Canvas *, Graphics &g) { DrawStepButton(g, StepButtonKind::Decrease100); }
 void TevraWindow::IncreaseTemperature100Canvas_Paint(Canvas *, Graphics &g) { DrawStepButton(g, StepButtonKind::Increase100); }
 
-// The step buttons only assign the scroll bar's value; its value-changed handler does the rest.
-bool TevraWindow::DecreaseTemperature1Canvas_MouseDown(Canvas *, int, int)
-{
-    QScrollBar *bar = TemperatureScrollBar();
-    if (bar->minimum() < bar->value())
-        bar->setValue(bar->value() - 1);
-    return false;
-}
-
-bool TevraWindow::IncreaseTemperature1Canvas_MouseDown(Canvas *, int, int)
-{
-    QScrollBar *bar = TemperatureScrollBar();
-    if (bar->value() < bar->maximum())
-        bar->setValue(bar->value() + 1);
-    return false;
-}
-
-bool TevraWindow::DecreaseTemperature100Canvas_MouseDown(Canvas *, int, int)
-{
-    QScrollBar *bar = TemperatureScrollBar();
-    bar->setValue(bar->minimum() + 100 < bar->value() ? bar->value() - 100 : bar->minimum());
-    return false;
-}
-
-bool TevraWindow::IncreaseTemperature100Canvas_MouseDown(Canvas *, int, int)
-{
-    QScrollBar *bar = TemperatureScrollBar();
-    bar->setValue(bar->value() < bar->maximum() - 100 ? bar->value() + 100 : bar->maximum());
-    return false;
-}
+bool TevraWindow::DecreaseTemperature1Canvas_MouseDown(Canvas *, int, int) { return StepByOne(TemperatureScrollBar(), -1); }
+bool TevraWindow::IncreaseTemperature1Canvas_MouseDown(Canvas *, int, int) { return StepByOne(TemperatureScrollBar(), +1); }
+bool TevraWindow::DecreaseTemperature100Canvas_MouseDown(Canvas *, int, int) { return StepByHundred(TemperatureScrollBar(), -1); }
+bool TevraWindow::IncreaseTemperature100Canvas_MouseDown(Canvas *, int, int) { return StepByHundred(TemperatureScrollBar(), +1); }
 
 // ---- Past/Future Sun ---------------------------------------------------------------------------
 
@@ -141,21 +140,8 @@ void TevraWindow::DetailsCheckBoxB_Action(QCheckBox *) { SunCanvas()->Refresh();
 void TevraWindow::DecreaseTimeCanvas_Paint(Canvas *, Graphics &g) { DrawStepButton(g, StepButtonKind::Decrease1); }
 void TevraWindow::IncreaseTimeCanvas_Paint(Canvas *, Graphics &g) { DrawStepButton(g, StepButtonKind::Increase1); }
 
-bool TevraWindow::DecreaseTimeCanvas_MouseDown(Canvas *, int, int)
-{
-    QScrollBar *bar = TimeFromNowScrollBar();
-    if (bar->minimum() < bar->value())
-        bar->setValue(bar->value() - 1);
-    return false;
-}
-
-bool TevraWindow::IncreaseTimeCanvas_MouseDown(Canvas *, int, int)
-{
-    QScrollBar *bar = TimeFromNowScrollBar();
-    if (bar->value() < bar->maximum())
-        bar->setValue(bar->value() + 1);
-    return false;
-}
+bool TevraWindow::DecreaseTimeCanvas_MouseDown(Canvas *, int, int) { return StepByOne(TimeFromNowScrollBar(), -1); }
+bool TevraWindow::IncreaseTimeCanvas_MouseDown(Canvas *, int, int) { return StepByOne(TimeFromNowScrollBar(), +1); }
 
 // ---- Radiation Budgets, the learning guide and Save Graph: not built yet -----------------------
 
