@@ -34,9 +34,22 @@ GraphScale ScaleFromRow(int row)
     return row == 0 ? GraphScale::Linear : row == 1 ? GraphScale::Logarithmic : GraphScale::None;
 }
 
+namespace {
+
+// The bands of the distribution line's UV.
+const BandGroup kUltravioletBands{"UV", 2, 4};
+
+bool Compares(const SpectrumView &view) { return view.compared >= 0 && view.compared < kObjects; }
+
+// The linear scale: wavelength Xmax at the right edge for the cooler of the temperatures shown,
+// value Ymax at the top for the taller of the spectra shown.
+struct LinearRange {
+    double xmax, ymax;
+};
+
 LinearRange LinearRangeOf(const TevraState &s, const SpectrumGraphStyle &style, const SpectrumView &view)
 {
-    const bool comparing = view.compared >= 0 && view.compared < kObjects;
+    const bool comparing = Compares(view);
     const double T = comparing ? std::min(s.Tcommon[view.compared], view.temperature) : view.temperature;
     double xmax = std::max(style.xmaxFloor, style.xmaxTop - style.xmaxPerKelvin * (T - style.xmaxFromKelvin));
     // A temperature outside the controls' range must not take the axis past the spectrum's end.
@@ -48,8 +61,6 @@ LinearRange LinearRangeOf(const TevraState &s, const SpectrumGraphStyle &style, 
         ymax = 0;
     return {xmax, ymax};
 }
-
-namespace {
 
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kBlack{0, 0, 0};
@@ -68,6 +79,21 @@ template <typename Segment> void ForEachSamplePair(double fineEnd, double coarse
         segment(n, n + 2);
     for (int n = 10000; n <= coarseEnd - 10; n += 10)
         segment(n, n + 10);
+}
+
+// ln(n) at the wavelengths of the spectrum grid, computed once: every logarithmic curve of every
+// drawing places its samples at these.
+const double *LnOfGridWavelengths()
+{
+    static const std::vector<double> table = [] {
+        std::vector<double> ln(kSpectrumSize, 0.0);
+        ForEachSamplePair(10000, kSpectrumLast, [&](int a, int b) {
+            ln[a] = std::log(double(a));
+            ln[b] = std::log(double(b));
+        });
+        return ln;
+    }();
+    return table.data();
 }
 
 // One drawing of a spectrum graph: the steps in the order they paint.
@@ -112,11 +138,12 @@ private:
     // Logarithmic scale: pixels per decade, and the factor that takes the bottom value to 1.
     double decadeX_ = 0, decadeY_ = 0, logFloor_ = 1, logFloorScale_ = 1;
 
-    bool Comparing() const { return view_.compared >= 0 && view_.compared < kObjects; }
+    bool Comparing() const { return Compares(view_); }
 
     double X(double nm) const { return f_.L + nm * (f_.R - f_.L) / xmax_; }
     double Y(double v) const { return f_.B - v * (f_.B - f_.T) / ymax_; }
-    double XLog(double nm) const { return f_.L + decadeX_ * std::log(nm) / ln10_; }
+    double XLog(double nm) const { return XFromLn(std::log(nm)); }
+    double XFromLn(double lnNm) const { return f_.L + decadeX_ * lnNm / ln10_; }
     double YLog(double v) const { return f_.B - decadeY_ * std::log(logFloorScale_ * v) / ln10_; }
 
     void FrameAndTitle()
@@ -339,6 +366,7 @@ private:
     void LogCurve(const double *v)
     {
         const double floor = logFloor_;
+        const double *ln = LnOfGridWavelengths();
         // Each sample's point is usually the next segment's start: keep the last one.
         int lastN = -1;
         double lastValue = 0, lastX = 0, lastY = 0;
@@ -346,7 +374,7 @@ private:
             if (n != lastN || value != lastValue) {
                 lastN = n;
                 lastValue = value;
-                lastX = XLog(n);
+                lastX = XFromLn(ln[n]);
                 lastY = YLog(value);
             }
             x = lastX;
@@ -397,7 +425,7 @@ private:
     {
         const BandRow &e = s_.SpectrumEnergy;
         const double xray = e[1];
-        const double uv = Share(e, {"", 2, 4});
+        const double uv = Share(e, kUltravioletBands);
         const double visible = Share(e, kVisibleGroup);
         const double ir = ((100 - xray) - uv) - visible;
         g_.SetTextSize(16);

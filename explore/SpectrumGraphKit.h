@@ -88,10 +88,4 @@ struct SpectrumView {
 
 void DrawSpectrumGraph(Graphics &g, TevraState &s, const SpectrumGraphStyle &style, const SpectrumView &view);
 
-// The linear scale chosen for a drawing: wavelength Xmax at the right edge, value Ymax at the top.
-struct LinearRange {
-    double xmax, ymax;
-};
-LinearRange LinearRangeOf(const TevraState &s, const SpectrumGraphStyle &style, const SpectrumView &view);
-
 } // namespace tevra

@@ -20,20 +20,15 @@ double Cross(QPointF a, QPointF b) { return a.x() * b.y() - a.y() * b.x(); }
 // Exactly the same point (QPointF's == is fuzzy).
 bool SamePoint(QPointF a, QPointF b) { return a.x() == b.x() && a.y() == b.y(); }
 
-// d turned by the angle whose sine is sinA (positive turns make Cross(d, result) > 0).
-QPointF Turned(QPointF d, double sinA)
-{
-    const double cosA = std::sqrt(1 - sinA * sinA);
-    return {d.x() * cosA - d.y() * sinA, d.x() * sinA + d.y() * cosA};
-}
-
 // Replaces each chain of connected lines (one's end is the next one's start) by as few lines as keep
 // every vertex within kMergeTolerance of them: a curve of thousands of segments a pixel or less
 // long costs the stroker a fraction of the time and looks the same. Each replacing line starts and
-// ends on vertices of the chain; the directions that still pass close enough to every vertex since
-// its start are kept as the cone between lo and hi.
+// ends on vertices of the chain. Seen from its start, the directions that still pass close enough to
+// every vertex so far form a cone between lo and hi; a vertex at d needs d within the cone and
+// narrows it to d turned by ±asin(tolerance/|d|), here scaled by |d| to need a single square root.
 QVector<QLineF> MergeChains(const QVector<QLineF> &lines)
 {
+    constexpr double tol2 = kMergeTolerance * kMergeTolerance;
     QVector<QLineF> out;
     out.reserve(lines.size());
     const int n = int(lines.size());
@@ -43,45 +38,36 @@ QVector<QLineF> MergeChains(const QVector<QLineF> &lines)
         QPointF last = anchor;
         QPointF lo, hi;
         bool cone = false;
-        double farthest = 0;
-        auto restart = [&]() {
-            out.append(QLineF(anchor, last));
-            anchor = last;
-            cone = false;
-            farthest = 0;
-        };
+        double farthest = 0; // how far along the cone the vertices since anchor reached
         const int first = i;
-        for (int j = first; j < n && (j == first || SamePoint(lines[j].p1(), lines[j - 1].p2())); ++j) {
+        for (int j = first; j < n && (j == first || SamePoint(lines[j].p1(), lines[j - 1].p2())); ++j, ++i) {
             const QPointF p = lines[j].p2();
-            for (int attempt = 0; attempt < 2; ++attempt) {
-                const QPointF d = p - anchor;
-                const double dist = std::sqrt(QPointF::dotProduct(d, d));
-                bool fits;
-                if (dist < farthest - kMergeTolerance)
-                    fits = false; // the chain turns back
-                else if (dist <= kMergeTolerance)
-                    fits = true;
-                else if (!cone)
-                    fits = true;
-                else
-                    fits = Cross(lo, d) >= 0 && Cross(d, hi) >= 0;
-                if (fits) {
-                    if (dist > kMergeTolerance) {
-                        const double s = kMergeTolerance / dist;
-                        const QPointF newLo = Turned(d, -s), newHi = Turned(d, s);
-                        if (!cone || Cross(lo, newLo) > 0)
-                            lo = newLo;
-                        if (!cone || Cross(newHi, hi) > 0)
-                            hi = newHi;
-                        cone = true;
-                    }
-                    farthest = std::max(farthest, dist);
-                    last = p;
-                    break;
-                }
-                restart();
+            QPointF d = p - anchor;
+            double dd = QPointF::dotProduct(d, d);
+            double along = dd > tol2 ? std::sqrt(dd - tol2) : 0;
+            const bool fits = dd <= tol2
+                || (along >= farthest - kMergeTolerance // not turning back
+                    && (!cone || (Cross(lo, d) >= 0 && Cross(d, hi) >= 0)));
+            if (!fits) {
+                out.append(QLineF(anchor, last));
+                anchor = last;
+                cone = false;
+                farthest = 0;
+                d = p - anchor;
+                dd = QPointF::dotProduct(d, d);
+                along = dd > tol2 ? std::sqrt(dd - tol2) : 0;
             }
-            i = j + 1;
+            if (dd > tol2) {
+                const QPointF side(-d.y() * kMergeTolerance, d.x() * kMergeTolerance);
+                const QPointF newLo = d * along - side, newHi = d * along + side;
+                if (!cone || Cross(lo, newLo) > 0)
+                    lo = newLo;
+                if (!cone || Cross(newHi, hi) > 0)
+                    hi = newHi;
+                cone = true;
+                farthest = std::max(farthest, along);
+            }
+            last = p;
         }
         out.append(QLineF(anchor, last));
     }

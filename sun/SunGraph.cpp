@@ -3,6 +3,7 @@
 #include "explore/SpectrumGraphKit.h"
 #include "model/SunModel.h"
 #include "platform/Format.h"
+#include "sun/SunTimeLabel.h"
 
 #include <cmath>
 
@@ -66,7 +67,7 @@ void DrawSunGraph(Graphics &g, TevraState &s, const SunControls &c)
     view.compared = c.currentSun ? 0 : -1;
     view.bands = c.spectrum;
     view.details = c.details;
-    view.heading = QStringLiteral("Sun in ") + Str(SunTimeFromValue(v)) + QStringLiteral(" b.y.");
+    view.heading = QStringLiteral("Sun in ") + SunTimeLabel(v);
     view.temperatureText = Format(s.TemperatureK, "###");
     view.comparedName = QStringLiteral("Current Sun");
     view.legendX = PlotFrame::Of(g).W / 2 + 100;
