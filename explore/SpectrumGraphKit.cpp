@@ -438,9 +438,9 @@ private:
 
     void Legend()
     {
+        g_.SetForeColor(kBlack);
         g_.SetTextSize(16);
         if (!view_.legendBlack.isEmpty()) {
-            g_.SetForeColor(kBlack);
             g_.DrawString(view_.legendBlack, view_.legendX, 110);
         }
         if (!view_.legendBlue.isEmpty()) {
