@@ -2,9 +2,6 @@
 
 namespace tevra {
 
-const std::array<const char *, kObjects + 1> kCompareToRows = {
-    "Compare to", "Sun", "Incandescent Light Bulb", "Hot oven", "Boiling Water", "Human", "Ice Cube"};
-
 void TevraState::FillTables()
 {
     static const double edges[kBands] = {7, 200, 316, 380, 450, 490, 560, 590, 630, 760, 2500, 10000, 100000};

@@ -54,7 +54,4 @@ struct TevraState {
     void FillTables();
 };
 
-// The display names of the label groups and the compare-to rows.
-extern const std::array<const char *, kObjects + 1> kCompareToRows;
-
 } // namespace tevra

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -31,11 +30,6 @@ Seams Defaults()
         return screen ? screen->geometry().size() : QSize(1024, 768);
     };
     s.LoadPicture = [](const QString &name) { return QImage(QStringLiteral(":/") + name); };
-    s.SaveFileName = [](QWidget *parent, const QString &suggested) {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Save Graph"), suggested,
-                                            QStringLiteral("PNG picture (*.png);;JPEG picture (*.jpg *.jpeg);;"
-                                                           "BMP picture (*.bmp)"));
-    };
     return s;
 }
 

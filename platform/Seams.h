@@ -1,5 +1,5 @@
 #pragma once
-// The program's few contacts with the outside: message boxes, the save-file dialog, opening a
+// The program's few contacts with the outside: message boxes, opening a
 // document in the system's viewer, the application's folder and the screen's size. Each goes through
 // a replaceable function so that tests can answer it without a real dialog or viewer.
 
@@ -24,8 +24,6 @@ struct Seams {
     std::function<QSize()> ScreenSize;
     // Loads a picture from the application's resources by name; a null image when there is none.
     std::function<QImage(const QString &name)> LoadPicture;
-    // Asks where to save a picture: the chosen path, or "" when cancelled.
-    std::function<QString(QWidget *parent, const QString &suggestedName)> SaveFileName;
 };
 
 // The seams in force; the defaults talk to Qt.

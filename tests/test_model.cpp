@@ -53,7 +53,6 @@ TEST(Tables, BandsAndObjects)
     EXPECT_EQ(s.CommonObject[2], "Light Bulb");
     EXPECT_EQ(s.CommonObject[3], "Hot Oven");
     EXPECT_EQ(s.Tcommon[1], 3045);
-    EXPECT_STREQ(kCompareToRows[2], "Incandescent Light Bulb");
 }
 
 TEST_F(Opened, SpectrumAt5000K)
