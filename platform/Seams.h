@@ -1,6 +1,6 @@
 #pragma once
 // The program's few contacts with the outside: message boxes, opening a
-// document in the system's viewer, the application's folder and the screen's size. Each goes through
+// document in the system's viewer, the application's folder, the screen's size and the pictures. Each goes through
 // a replaceable function so that tests can answer it without a real dialog or viewer.
 
 #include <QImage>
