@@ -94,6 +94,25 @@ private slots:
         QVERIFY(IsColour(img.pixel(400, 603), 255, 255, 255));
     }
 
+    void rotatedShapeReadsBottomToTop()
+    {
+        // "A" and then blanks: turned by -1.57 about the middle of the baseline, the text starts at
+        // the bottom, so all ink lies below the centre.
+        Picture pic(200, 400);
+        {
+            PictureGraphics g(pic);
+            StringShape shape;
+            shape.Text = "A                    ";
+            shape.TextSize = 20;
+            shape.Rotation = -1.57;
+            g.DrawObject(shape, 100, 200);
+        }
+        const QRect ink = InkBounds(pic.Image(), QRect(0, 0, 200, 400));
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(ink.top() > 200, qPrintable(QString::number(ink.top())));
+        QVERIFY(ink.right() <= 101);
+    }
+
     void sameCallsRecorded()
     {
         RecordingGraphics g(800, 700);
