@@ -36,16 +36,24 @@ menu=$((HEIGHT - 768))                               # the content area is 1024 
 
 pixel() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-F]\{6\}'; }
 
-import -window root "$work/start.png"
-ivory=$(pixel "$work/start.png" $((X + 900)) $((Y + menu + 4)))
+for _ in $(seq 20); do
+  import -window root "$work/start.png"
+  ivory=$(pixel "$work/start.png" $((X + 900)) $((Y + menu + 4)))
+  [ "$ivory" = "#FFFFF0" ] && break
+  sleep 0.25
+done
 [ "$ivory" = "#FFFFF0" ] || fail "above the tab panel: $ivory, not ivory"
 
 # The Explore tab is the second tab, about 140 px from the left of the tab bar.
 xdotool mousemove --window "$win" 140 $((menu + 28)) click 1
-sleep 0.8
-import -window root "$work/explore.png"
-convert "$work/explore.png" -crop "778x700+$((X + 20))+$((Y + menu + 50))" +repage "$work/graph.png"
-blue=$(convert "$work/graph.png" -depth 8 txt:- | grep -c '#0000FF')
+blue=0
+for _ in $(seq 20); do
+  sleep 0.25
+  import -window root "$work/explore.png"
+  convert "$work/explore.png" -crop "778x700+$((X + 20))+$((Y + menu + 50))" +repage "$work/graph.png"
+  blue=$(convert "$work/graph.png" -depth 8 txt:- | grep -c '#0000FF')
+  [ "$blue" -gt 200 ] && break
+done
 [ "$blue" -gt 200 ] || fail "no blue curve on the Explore graph ($blue blue pixels)"
 
 xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
