@@ -10,10 +10,9 @@ const QString CR = QStringLiteral("\r");
 const QString KeyTermsLine = QStringLiteral("Key terms are in the File Menu.");
 } // namespace
 
-void SetStyledText(QTextEdit *area, const QString &text, int size, int boldLength)
+void SetStyledText(QTextEdit *area, const QString &text, int size)
 {
-    // A CR becomes a paragraph break; the document then holds exactly one character per character
-    // of the text (a paragraph separator for each CR), so ranges count as in the text.
+    // A CR becomes a paragraph break: one character of the document for each character of the text.
     QString plain = text;
     plain.replace(CR, QString(QChar::ParagraphSeparator));
     area->setPlainText(plain);
@@ -27,13 +26,6 @@ void SetStyledText(QTextEdit *area, const QString &text, int size, int boldLengt
     QTextCursor cursor(area->document());
     cursor.select(QTextCursor::Document);
     cursor.setCharFormat(format);
-    if (boldLength > 0) {
-        QTextCharFormat bold;
-        bold.setFontWeight(QFont::Bold);
-        cursor.setPosition(0);
-        cursor.setPosition(qMin(boldLength, int(text.size())), QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(bold);
-    }
     // New typing continues in the same style.
     QTextCursor end(area->document());
     end.movePosition(QTextCursor::End);

@@ -7,9 +7,8 @@ class QTextEdit;
 
 namespace tevra {
 
-// Replaces the whole text of area: `size`-pixel Helvetica over all of it and bold over its first
-// `boldLength` characters (counted as QString characters).
-void SetStyledText(QTextEdit *area, const QString &text, int size, int boldLength = 0);
+// Replaces the whole text of area with `size`-pixel Helvetica over all of it, nothing bold.
+void SetStyledText(QTextEdit *area, const QString &text, int size);
 
 // A challenge text: 16-pixel Helvetica over the whole text, nothing bold.
 void SetChallengeText(QTextEdit *area, const QString &text);
