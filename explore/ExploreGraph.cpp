@@ -1,6 +1,6 @@
 #include "explore/ExploreGraph.h"
 
-#include "explore/SpectrumGraphKit.h"
+#include "graph/SpectrumGraphKit.h"
 #include "platform/Format.h"
 
 #include <cmath>
@@ -72,7 +72,7 @@ void DrawExploreGraph(Graphics &g, TevraState &s, const ExploreControls &c)
     view.bands = c.spectrum;
     view.details = c.details;
     view.temperatureText = Str(c.temperature);
-    const PlotFrame f = PlotFrame::Of(g);
+    const PlotFrame f = SpectrumPlotFrame(g);
     view.legendX = std::trunc(c.scaleIndex == 0 ? f.W / 2 + 30 : f.L + 20);
     if (comparing) {
         const QString name = QString::fromStdString(s.CommonObject[k]);

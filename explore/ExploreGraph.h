@@ -1,8 +1,9 @@
 #pragma once
 // The Explore tab's drawing: the spectrum graph of the chosen temperature, optionally against one
-// reference object, and the arrows of the temperature step buttons.
+// reference object. The temperature step buttons are drawn by the plotting layer's step-button painter.
 
 #include "model/TevraState.h"
+#include "graph/StepButton.h"
 #include "platform/Graphics.h"
 
 namespace tevra {
@@ -21,10 +22,5 @@ struct ExploreControls {
 // Draws the whole Explore graph on g, laid out from g.Width()/g.Height(); rewrites s.SpectrumEnergy
 // first. Never computes a spectrum: s.Vu must hold the chosen temperature's.
 void DrawExploreGraph(Graphics &g, TevraState &s, const ExploreControls &c);
-
-// The step buttons' arrows and signs, laid out from g's size (the 1 K buttons are 15 x 30, the
-// 100 K buttons 20 x 50; the Sun tab's time buttons look like the 1 K ones).
-enum class StepButtonKind { Decrease1, Increase1, Decrease100, Increase100 };
-void DrawStepButton(Graphics &g, StepButtonKind kind);
 
 } // namespace tevra

@@ -3,6 +3,7 @@
 // properties, wires each handled control event to its handler, and answers the menus.
 // Drawing lives in the graph routines and physics in the model; the handlers only connect them.
 
+#include "model/Budget.h"
 #include "model/TevraState.h"
 #include "platform/Canvas.h"
 
@@ -144,6 +145,14 @@ public:
     // What the graphs read of their tab's controls, at drawing time.
     struct ExploreControls CurrentExploreControls() const;
     struct SunControls CurrentSunControls() const;
+    struct BudgetControls CurrentBudgetControls() const;
+
+    // The budget graph on g: runs the chosen experiment for the chosen material, then draws it.
+    void DrawRadiationBudgetGraph(Graphics &g);
+    // The two runs: each writes the material's Density, SpecificHeat and Albedo and the two value
+    // labels, then steps its balance. row is a row of that run's materials table.
+    BudgetSeries CalculateNightDayBudget(int row);
+    BudgetSeries CalculateFabricBudget(int row);
 
     // How many handlers have run (tests check that building the window runs none).
     int HandlerRuns() const { return handlerRuns_; }
@@ -163,6 +172,7 @@ private:
     void UpdatePages();
     void SetFocusOrder();
     void ShowSunTime();
+    void SetBudgetMaterialShown(const BudgetMaterial &m);
     void Event_Close();
     int MenuBarHeight() const;
 

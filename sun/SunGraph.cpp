@@ -1,6 +1,6 @@
 #include "sun/SunGraph.h"
 
-#include "explore/SpectrumGraphKit.h"
+#include "graph/SpectrumGraphKit.h"
 #include "model/SunModel.h"
 #include "platform/Format.h"
 #include "sun/SunTimeLabel.h"
@@ -70,7 +70,7 @@ void DrawSunGraph(Graphics &g, TevraState &s, const SunControls &c)
     view.heading = QStringLiteral("Sun in ") + SunTimeLabel(v);
     view.temperatureText = Format(s.TemperatureK, "###");
     view.comparedName = QStringLiteral("Current Sun");
-    view.legendX = PlotFrame::Of(g).W / 2 + 100;
+    view.legendX = SpectrumPlotFrame(g).W / 2 + 100;
     if (c.currentSun) {
         view.legendBlack = QStringLiteral("Current Sun's Power Spectrum");
         if (when != Present)

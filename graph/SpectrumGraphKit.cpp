@@ -1,4 +1,4 @@
-#include "explore/SpectrumGraphKit.h"
+#include "graph/SpectrumGraphKit.h"
 
 #include "model/Blackbody.h"
 #include "platform/Format.h"
@@ -16,18 +16,6 @@ const BandGroup kVisibleGroup{"Visible", 5, 10};
 const BandGroup kNIRGroup{"NIR", 11, 11};
 const BandGroup kMIRGroup{"MIR", 12, 12};
 const BandGroup kFIRGroup{"FIR", 13, 13};
-
-PlotFrame PlotFrame::Of(const Graphics &g)
-{
-    PlotFrame f;
-    f.W = g.Width();
-    f.H = g.Height();
-    f.L = 0.1 * f.W;
-    f.R = 0.95 * f.W;
-    f.T = 0.1 * f.H;
-    f.B = 0.85 * f.H;
-    return f;
-}
 
 GraphScale ScaleFromRow(int row)
 {
@@ -65,9 +53,7 @@ LinearRange LinearRangeOf(const TevraState &s, const SpectrumGraphStyle &style, 
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kBlue{0, 0, 255};
-constexpr int kTickLength = 5;
 constexpr int kLabelGap = 25;
-constexpr double kUpward = -1.57; // rotation of the vertical texts: they read from bottom to top
 
 const char *const kAxisMask = "#.#E#";
 
@@ -109,7 +95,7 @@ public:
         CalculateSpectrumEnergy(s_.Vu.data(), s_.SpectrumEnergy, s_.SpectrumF);
         g_.SetForeColor(kWhite);
         g_.FillRect(0, 0, g_.Width(), g_.Height());
-        f_ = PlotFrame::Of(g_);
+        f_ = SpectrumPlotFrame(g_);
         g_.SetTextFont(QStringLiteral("Helvetica"));
         g_.SetBold(false);
         g_.SetPenWidth(1);
@@ -148,14 +134,11 @@ private:
 
     void FrameAndTitle()
     {
-        g_.DrawLine(f_.L, f_.B, f_.R, f_.B);
-        g_.DrawLine(f_.L, f_.T, f_.L, f_.B);
-        g_.DrawLine(f_.L, f_.T, f_.R, f_.T);
-        g_.DrawLine(f_.R, f_.T, f_.R, f_.B);
+        DrawFrameLines(g_, f_);
         g_.SetForeColor(kBlack);
         g_.SetTextSize(24);
         if (!view_.title.isEmpty())
-            g_.DrawString(view_.title, f_.W / 2 - view_.titleDx, 40);
+            DrawTitle(g_, view_.title, f_.W / 2 - view_.titleDx, 40, kBlack, 24);
     }
 
     // --- Axes -------------------------------------------------------------------------------------
@@ -167,8 +150,7 @@ private:
         g_.SetTextSize(14);
         for (int i = 0; i <= divisions; ++i) {
             const double x = std::trunc(f_.L + i * (f_.R - f_.L) / divisions);
-            g_.DrawString(label(i), x - labelShift(i), 1.05 * f_.B);
-            g_.DrawLine(x, f_.B, x, f_.B + kTickLength);
+            DrawBottomTick(g_, f_, x, label(i), x - labelShift(i), 1.05 * f_.B);
         }
         g_.SetTextSize(16);
         g_.DrawString(QStringLiteral("Wavelength [nm]"), f_.R / 2.25, 1.1 * f_.B);
@@ -182,18 +164,11 @@ private:
         g_.SetTextSize(14);
         for (int i = 0; i <= divisions; ++i) {
             const double y = std::trunc(f_.B - i * (f_.B - f_.T) / divisions);
-            g_.DrawString(label(i), f_.L - labelInset, y + kTickLength);
-            g_.DrawLine(f_.L, y, f_.L - kTickLength, y);
+            DrawLeftTick(g_, f_, y, label(i), labelInset);
             if (i == 0)
                 g_.DrawLine(f_.L, y, f_.R, y);
         }
-        shape_.FillColor = g_.ForeColor();
-        shape_.TextFont = g_.TextFont();
-        shape_.TextSize = g_.TextSize();
-        shape_.Bold = g_.Bold();
-        shape_.Text = QStringLiteral("Radiation Intensity [W/m^2/nm]");
-        shape_.Rotation = kUpward;
-        g_.DrawObject(shape_, titleX, (f_.T + f_.B) / 2);
+        DrawAxisTitle(g_, shape_, QStringLiteral("Radiation Intensity [W/m^2/nm]"), titleX, (f_.T + f_.B) / 2);
     }
 
     // --- Bands ------------------------------------------------------------------------------------
@@ -440,13 +415,10 @@ private:
     {
         g_.SetForeColor(kBlack);
         g_.SetTextSize(16);
-        if (!view_.legendBlack.isEmpty()) {
-            g_.DrawString(view_.legendBlack, view_.legendX, 110);
-        }
-        if (!view_.legendBlue.isEmpty()) {
-            g_.SetForeColor(kBlue);
-            g_.DrawString(view_.legendBlue, view_.legendX, 140);
-        }
+        if (!view_.legendBlack.isEmpty())
+            DrawLegendLine(g_, view_.legendBlack, kBlack, view_.legendX, 110);
+        if (!view_.legendBlue.isEmpty())
+            DrawLegendLine(g_, view_.legendBlue, kBlue, view_.legendX, 140);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "explore/ExploreGraph.h"
+#include "graph/StepButton.h"
 
 namespace tevra {
 

@@ -12,6 +12,7 @@
 // DrawSpectrumGraph draws the whole graph from the two. It never computes a spectrum; it rewrites
 // s.SpectrumEnergy from s.Vu before anything else.
 
+#include "graph/Plot.h"
 #include "model/TevraState.h"
 #include "platform/Graphics.h"
 
@@ -20,11 +21,9 @@
 
 namespace tevra {
 
-// The plot area of a surface: left 0.1·W, right 0.95·W, top 0.1·H, bottom 0.85·H.
-struct PlotFrame {
-    double W = 0, H = 0, L = 0, R = 0, T = 0, B = 0;
-    static PlotFrame Of(const Graphics &g);
-};
+// The plot area of a spectrum graph: left 0.1·W, right 0.95·W, top 0.1·H, bottom 0.85·H.
+constexpr PlotFractions kSpectrumPlot{0.1, 0.95, 0.1, 0.85};
+inline PlotFrame SpectrumPlotFrame(const Graphics &g) { return PlotFrame::Of(g, kSpectrumPlot); }
 
 enum class GraphScale { Linear, Logarithmic, None };
 // A scale menu's row: 0 linear, 1 logarithmic, anything else (no row chosen) no scale.

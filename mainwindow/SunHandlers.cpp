@@ -1,0 +1,59 @@
+// The Past/Future Sun tab's handlers: the time scroll bar and its step buttons, the graph's options
+// and its paint.
+#include "mainwindow/StepRoutines.h"
+#include "mainwindow/TevraWindow.h"
+
+#include "graph/StepButton.h"
+#include "model/Blackbody.h"
+#include "model/SunModel.h"
+#include "sun/SunGraph.h"
+#include "sun/SunTimeLabel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QScrollBar>
+
+namespace tevra {
+
+SunControls TevraWindow::CurrentSunControls() const
+{
+    SunControls c;
+    c.timeValue = TimeFromNowScrollBar()->value();
+    c.scaleIndex = ScalePopupMenuB()->currentIndex();
+    c.currentSun = CurrentSunCheckBox()->isChecked();
+    c.spectrum = SpectrumCheckBoxB()->isChecked();
+    c.details = DetailsCheckBoxB()->isChecked();
+    return c;
+}
+
+// The label, temperature and spectrum of the time scroll bar's value; the tab switch and the scroll
+// bar share it, so both always agree.
+void TevraWindow::ShowSunTime()
+{
+    const int v = TimeFromNowScrollBar()->value();
+    TimeFromNowOutLabel()->setText(SunTimeLabel(v));
+    State.TemperatureK = SunTemperatureAt(SunTimeFromValue(v));
+    CalculateSpectrum(State);
+    SunCanvas()->Refresh();
+}
+
+void TevraWindow::TimeFromNowScrollBar_ValueChanged(QScrollBar *) { ShowSunTime(); }
+
+void TevraWindow::SunCanvas_Paint(Canvas *, Graphics &g)
+{
+    DrawSunGraph(g, State, CurrentSunControls());
+}
+
+void TevraWindow::ScalePopupMenuB_Change(QComboBox *) { SunCanvas()->Refresh(); }
+void TevraWindow::CurrentSunCheckBox_Action(QCheckBox *) { SunCanvas()->Refresh(); }
+void TevraWindow::SpectrumCheckBoxB_Action(QCheckBox *) { SunCanvas()->Refresh(); }
+void TevraWindow::DetailsCheckBoxB_Action(QCheckBox *) { SunCanvas()->Refresh(); }
+
+void TevraWindow::DecreaseTimeCanvas_Paint(Canvas *, Graphics &g) { DrawStepButton(g, StepButtonKind::Decrease1); }
+void TevraWindow::IncreaseTimeCanvas_Paint(Canvas *, Graphics &g) { DrawStepButton(g, StepButtonKind::Increase1); }
+
+bool TevraWindow::DecreaseTimeCanvas_MouseDown(Canvas *, int, int) { return StepByOne(TimeFromNowScrollBar(), -1); }
+bool TevraWindow::IncreaseTimeCanvas_MouseDown(Canvas *, int, int) { return StepByOne(TimeFromNowScrollBar(), +1); }
+
+} // namespace tevra
