@@ -30,6 +30,7 @@ Seams Defaults()
         return screen ? screen->geometry().size() : QSize(1024, 768);
     };
     s.LoadPicture = [](const QString &name) { return QImage(QStringLiteral(":/") + name); };
+    s.ExportPicture = [](QWidget *, const QImage &) { return false; };
     return s;
 }
 

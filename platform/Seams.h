@@ -24,6 +24,9 @@ struct Seams {
     std::function<QSize()> ScreenSize;
     // Loads a picture from the application's resources by name; a null image when there is none.
     std::function<QImage(const QString &name)> LoadPicture;
+    // The picture-export dialog: asks for a file name and format and writes picture there; true
+    // only when the picture was written.
+    std::function<bool(QWidget *parent, const QImage &picture)> ExportPicture;
 };
 
 // The seams in force; the defaults talk to Qt.

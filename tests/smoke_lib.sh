@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# What the end-to-end tests of the real program under Xvfb share: a private X server, the program
+# started in it, its window, pixels of screenshots, and tab selection.
+# Source it with the executable as $1; it sets $exe, $work, $win, X, Y, WIDTH, HEIGHT and $menu.
+set -u
+exe="$1"
+work=$(mktemp -d)
+app=""
+xvfb=""
+trap 'kill $app $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# A private display: Xvfb picks a free number and writes it to fd 3.
+start_display() {
+  exec 3> "$work/display"
+  Xvfb -displayfd 3 -screen 0 "${1:-1440x900}x24" -nolisten tcp > "$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -1 "$work/display")"
+  unset QT_QPA_PLATFORM
+}
+
+# Starts the program and waits for its window titled "Tevra" to be painted (ivory above the tabs).
+start_program() {
+  "$exe" > "$work/app.log" 2>&1 &
+  app=$!
+  win=""
+  for _ in $(seq 100); do
+    win=$(xdotool search --onlyvisible --name '^Tevra$' 2>/dev/null | head -1)
+    [ -n "$win" ] && break
+    sleep 0.1
+  done
+  [ -n "$win" ] || fail "no window titled Tevra"
+  sleep 0.5
+  eval "$(xdotool getwindowgeometry --shell "$win")" # X, Y, WIDTH, HEIGHT
+  menu=$((HEIGHT - 768))                               # the content area is 1024 x 768
+  local ivory=""
+  for _ in $(seq 20); do
+    shot start
+    ivory=$(pixel "$work/start.png" $((X + 900)) $((Y + menu + 4)))
+    [ "$ivory" = "#FFFFF0" ] && break
+    sleep 0.25
+  done
+  [ "$ivory" = "#FFFFF0" ] || fail "above the tab panel: $ivory, not ivory"
+}
+
+# A screenshot of the whole screen into $work/NAME.png.
+shot() { import -window root "$work/$1.png"; }
+
+pixel() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-F]\{6\}'; }
+
+# How many pixels of colour (#RRGGBB) a graph canvas (778 x 700 at (20, 50) of the content, or
+# $2 rows higher) shows in screenshot NAME.
+graph_pixels() {
+  convert "$work/$1.png" -crop "778x700+$((X + 20))+$((Y + menu + ${3:-50}))" +repage "$work/$1-graph.png"
+  convert "$work/$1-graph.png" -depth 8 txt:- | grep -c "$2"
+}
+
+# Selects tab N (0 Overview … 4 About) by clicking it in the tab bar.
+select_tab() {
+  local xs=(40 140 260 420 540)
+  xdotool mousemove --window "$win" "${xs[$1]}" $((menu + 28)) click 1
+}
+
+# Ctrl+Q ends the program with status 0.
+quit_program() {
+  xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
+  xdotool key --clearmodifiers ctrl+q
+  for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
+  kill -0 $app 2>/dev/null && fail "Ctrl+Q did not end the program"
+  wait $app
+  local status=$?
+  app=""
+  [ $status -eq 0 ] || fail "exit status $status"
+}
