@@ -35,10 +35,14 @@ constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kBlue{0, 0, 255};
 constexpr Rgb kWhite{255, 255, 255};
 
-// The plot area of a W x H surface: 0.1 and 0.95 of the width, 0.1 and 0.85 of the height.
+// The plot area of a W x H surface: 0.1 and 0.95 (or `right`) of the width, 0.1 and 0.85 of the
+// height.
 struct Plot {
     double W, H, L, R, T, B;
-    explicit Plot(double w, double h = 700) : W(w), H(h), L(0.1 * w), R(0.95 * w), T(0.1 * h), B(0.85 * h) {}
+    explicit Plot(double w, double h = 700, double right = 0.95)
+        : W(w), H(h), L(0.1 * w), R(right * w), T(0.1 * h), B(0.85 * h)
+    {
+    }
     double LinearX(double nm, double xmax) const { return L + nm * (R - L) / xmax; }
     double LinearY(double v, double ymax) const { return B - v * (B - T) / ymax; }
     // Five decades of wavelength from 1 nm; `decades` of value from 10^lowestPower.

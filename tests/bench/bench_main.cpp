@@ -1,5 +1,6 @@
-// Benchmarks of what runs while a scroll bar is dragged: the computations and the drawing of the
-// two spectrum graphs onto an 800 x 700 picture.
+// Benchmarks of what runs while a scroll bar is dragged or an option is changed: the computations
+// and the drawing of the three graphs onto an 800 x 700 picture.
+#include "budget/BudgetGraph.h"
 #include "explore/ExploreGraph.h"
 #include "model/Blackbody.h"
 #include "model/SunModel.h"
@@ -128,6 +129,32 @@ void BM_SunTimeStep(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SunTimeStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The whole budget graph with all three curves, its run included; arg: experiment row.
+void BM_DrawRadiationBudgetGraph(benchmark::State &state)
+{
+    TevraState s;
+    const BudgetRuns runs = ModelBudgetRuns(s);
+    const BudgetControls c{int(state.range(0)), 0, true, true, true};
+    Picture picture(800, 700);
+    for (auto _ : state) {
+        PictureGraphics g(picture);
+        DrawRadiationBudgetGraph(g, c, runs);
+    }
+}
+BENCHMARK(BM_DrawRadiationBudgetGraph)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The night/day run alone: two days of 1,440 steps.
+void BM_RunNightDayBudget(benchmark::State &state)
+{
+    TevraState s;
+    SetBudgetMaterial(s, kSurfaces[0]);
+    for (auto _ : state) {
+        BudgetSeries r = RunNightDayBudget(s, kSurfaces[0]);
+        benchmark::DoNotOptimize(r.T[86400]);
+    }
+}
+BENCHMARK(BM_RunNightDayBudget)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
