@@ -34,12 +34,40 @@ struct BudgetChart {
     bool labelledTemperatures; // numbers on the temperature ticks, else "Min" and "Max"
 };
 
-const BudgetChart kNightDayChart{"Daily Radiation Absorbed and Emitted from Earth Surfaces",
-                                 310, 86400, budget::NightDayStep, 13, 2, 3600, "Time of Day [hr]",
-                                 0, 1500, 250, 120, 100, 400, false};
-const BudgetChart kFabricChart{"Radiation Absorbed and Emitted by Black Fabrics",
-                               290, budget::FabricSpan, budget::FabricStep, 7, 100, 1, "Time During Experiment [seconds]",
-                               300, 900, 100, 140, 285, 355, true};
+const BudgetChart kNightDayChart{
+    .title = "Daily Radiation Absorbed and Emitted from Earth Surfaces",
+    .titleDx = 310,
+    .span = 86400,
+    .dt = budget::NightDayStep,
+    .tickCount = 13,
+    .tickValueStep = 2,
+    .tickSeconds = 3600,
+    .timeTitle = "Time of Day [hr]",
+    .ymin = 0,
+    .ymax = 1500,
+    .ystep = 250,
+    .materialDx = 120,
+    .Tlo = 100,
+    .Thi = 400,
+    .labelledTemperatures = false,
+};
+const BudgetChart kFabricChart{
+    .title = "Radiation Absorbed and Emitted by Black Fabrics",
+    .titleDx = 290,
+    .span = budget::FabricSpan,
+    .dt = budget::FabricStep,
+    .tickCount = 7,
+    .tickValueStep = 100,
+    .tickSeconds = 1,
+    .timeTitle = "Time During Experiment [seconds]",
+    .ymin = 300,
+    .ymax = 900,
+    .ystep = 100,
+    .materialDx = 140,
+    .Tlo = 285,
+    .Thi = 355,
+    .labelledTemperatures = true,
+};
 
 class BudgetDrawing {
 public:

@@ -15,8 +15,11 @@ namespace {
 const SpectrumGraphStyle &ExploreStyle()
 {
     static const SpectrumGraphStyle style{
-        2500, 100000, 15, 273,
-        {
+        .xmaxFloor = 2500,
+        .xmaxTop = 100000,
+        .xmaxPerKelvin = 15,
+        .xmaxFromKelvin = 273,
+        .linearLabels = {
             {2500,
              {{kUVCGroup, 6, "##.00", "##.00"}, {kUVBGroup, 6, "##.00", "##.00"}, {kUVAGroup, 6, "##.00", "##.00"},
               {kVisibleGroup, 6, "##.00", "##.0"}, {kNIRGroup, 6, "##.00", "##.#"}}},
@@ -28,8 +31,9 @@ const SpectrumGraphStyle &ExploreStyle()
             {HUGE_VAL,
              {{kNIRGroup, 6, "##.00", "##.#"}, {kMIRGroup, 6, "##.00", "##.0"}, {kFIRGroup, 6, "##.00", "##.0"}}},
         },
-        -3, 10,
-        {{kXRayGroup, 6, "##.00", "##.0"}, {kUVCGroup, 6, "##.00", "##.0"}, {kUVBGroup, 6, "##.00", "##.0"},
+        .logLowestPower = -3,
+        .logDecades = 10,
+        .logLabels = {{kXRayGroup, 6, "##.00", "##.0"}, {kUVCGroup, 6, "##.00", "##.0"}, {kUVBGroup, 6, "##.00", "##.0"},
          {kUVAGroup, 6, "##.00", "##.0"}, {kVisibleGroup, 9, "##.00", "##.0"}, {kNIRGroup, 6, "##.00", "##.#"},
          {kMIRGroup, 6, "##.00", "##.0"}, {kFIRGroup, 6, "##.00", "##.0"}},
     };

@@ -17,17 +17,22 @@ namespace {
 const SpectrumGraphStyle &SunStyle()
 {
     static const SpectrumGraphStyle style{
-        2000, 50000, 10, 0,
-        {
+        .xmaxFloor = 2000,
+        .xmaxTop = 50000,
+        .xmaxPerKelvin = 10,
+        .xmaxFromKelvin = 0,
+        .linearLabels = {
             {HUGE_VAL,
              {{kUVCGroup, 6, "##.00", "##.0"}, {kUVBGroup, 6, "##.00", "##.0"}, {kUVAGroup, 6, "##.00", "##.0"},
               {kVisibleGroup, 6, "##.00", "##.0"}, {kNIRGroup, 6, "##.00", "##.#"}}},
         },
-        0, 6,
-        {{kXRayGroup, 6, "##.0", "##.0"}, {kUVCGroup, 6, "##.0", "##.0"}, {kUVBGroup, 6, "##.0", "##.0"},
+        .logLowestPower = 0,
+        .logDecades = 6,
+        .logLabels = {{kXRayGroup, 6, "##.0", "##.0"}, {kUVCGroup, 6, "##.0", "##.0"}, {kUVBGroup, 6, "##.0", "##.0"},
          {kUVAGroup, 6, "##.0", "##.0"}, {kVisibleGroup, 9, "##.0", "##.0"}, {kNIRGroup, 6, "##.#", "##.#"},
          {kMIRGroup, 6, "##.0", "##.0"}, {kFIRGroup, 6, "##.0", "##.0"}},
-        226, 144,
+        .headingFromRight = 226,
+        .headingFromLeft = 144,
     };
     return style;
 }
