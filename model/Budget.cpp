@@ -39,6 +39,14 @@ void Step(BudgetSeries &r, int t, int dt, double emissivity, double heatCapacity
     r.T[t] = r.T[t - dt] + (r.A[t] - r.E[t]) * dt / heatCapacity;
 }
 
+// c·m: the heat the layer of material m takes per kelvin and square metre, from the density and
+// specific heat written into s.
+double HeatCapacity(const TevraState &s, const BudgetMaterial &m)
+{
+    const double mass = m.layerDepth * s.Density;
+    return s.SpecificHeat * mass;
+}
+
 } // namespace
 
 BudgetSeries RunNightDayBudget(const TevraState &s, const BudgetMaterial &m)
@@ -46,8 +54,7 @@ BudgetSeries RunNightDayBudget(const TevraState &s, const BudgetMaterial &m)
     using namespace budget;
     BudgetSeries r;
     r.T[0] = m.startTemperature;
-    const double mass = m.layerDepth * s.Density;
-    const double heatCapacity = s.SpecificHeat * mass;
+    const double heatCapacity = HeatCapacity(s, m);
     const double albedo = s.Albedo;
     const int last = int(DayLength);
     auto sunlight = [albedo](int t) {
@@ -71,8 +78,7 @@ BudgetSeries RunFabricBudget(const TevraState &s, const BudgetMaterial &m)
     using namespace budget;
     BudgetSeries r;
     r.T[0] = m.startTemperature;
-    const double mass = m.layerDepth * s.Density;
-    const double heatCapacity = s.SpecificHeat * mass;
+    const double heatCapacity = HeatCapacity(s, m);
     const double lamp = (1 - s.Albedo) * LampPower;
     // The fabric's own emission at its start temperature, absorbed back from the room throughout.
     double background = 0;
