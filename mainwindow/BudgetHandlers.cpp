@@ -3,7 +3,7 @@
 #include "mainwindow/TevraWindow.h"
 
 #include "budget/BudgetGraph.h"
-#include "guide/ChallengeRows.h"
+#include "guide/GuideText.h"
 #include "platform/Format.h"
 
 #include <QCheckBox>

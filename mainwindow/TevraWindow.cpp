@@ -2,7 +2,8 @@
 
 #include "app/MainMenuBar.h"
 #include "guide/BigIdeasWindow.h"
-#include "guide/StyledText.h"
+#include "guide/GuideDisplay.h"
+#include "guide/GuideText.h"
 #include "mainwindow/Pictures.h"
 #include "mainwindow/TevraWindowDesign.h"
 #include "model/Blackbody.h"
@@ -222,7 +223,7 @@ void TevraWindow::AddMenuHandlers()
 
 void TevraWindow::Event_Open()
 {
-    CR = QStringLiteral("\r");
+    CR = QString(tevra::CR);
     Tab = QStringLiteral("\t");
 
     const QSize screen = TheSeams().ScreenSize();
@@ -241,9 +242,10 @@ void TevraWindow::Event_Open()
     State.FillTables();
     CalculateCommonSpectrum(State);
 
-    SetChallengeText(ChallengeTextAreaA(), ExploreIntroduction());
-    SetChallengeText(ChallengeTextAreaB(), SunIntroduction());
-    SetChallengeText(ChallengeTextAreaC(), BudgetNightDayIntroduction());
+    // The same row-0 texts as the challenge menus give; the budget tab opens on the night/day cycle.
+    SetChallengeText(ChallengeTextAreaA(), ChallengeIntro(ExploreGuide().sets.at(0)));
+    SetChallengeText(ChallengeTextAreaB(), ChallengeIntro(SunGuide().sets.at(0)));
+    SetChallengeText(ChallengeTextAreaC(), ChallengeIntro(BudgetGuide().sets.at(0)));
 }
 
 void TevraWindow::Event_Close()

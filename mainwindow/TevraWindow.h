@@ -6,6 +6,7 @@
 #include "model/Budget.h"
 #include "model/TevraState.h"
 #include "platform/Canvas.h"
+#include "platform/StyledText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,8 @@
 
 namespace tevra {
 
+struct ChallengeSet;
+
 class TevraWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -27,7 +30,7 @@ public:
     // The numeric state: spectra, band and object tables, derived values.
     TevraState State;
     // The line break of the guide's texts, and the tab character.
-    QString CR = QStringLiteral("\r");
+    QString CR = QString(tevra::CR);
     QString Tab = QStringLiteral("\t");
 
     // Content-area size (the menu bar is outside it).
@@ -173,6 +176,8 @@ private:
     void SetFocusOrder();
     void ShowSunTime();
     void SetBudgetMaterialShown(const BudgetMaterial &m);
+    // The budget tab's challenge set for the experiment chosen now; nullptr when none is.
+    const ChallengeSet *BudgetChallengeSet() const;
     void Event_Close();
     int MenuBarHeight() const;
 

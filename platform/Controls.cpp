@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include "platform/Canvas.h"
+#include "platform/StyledText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,7 +16,7 @@ namespace tevra {
 
 QStringList SplitRows(const QString &rows)
 {
-    QStringList list = rows.split(QLatin1Char('\r'));
+    QStringList list = rows.split(CR);
     if (!list.isEmpty() && list.last().isEmpty())
         list.removeLast();
     return list;

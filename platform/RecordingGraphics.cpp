@@ -54,6 +54,7 @@ void RecordingGraphics::DrawPicture(const QImage &picture, double x, double y, d
         return;
     DrawOp op = Current(DrawOp::Picture);
     op.x1 = x, op.y1 = y, op.x2 = w, op.y2 = h;
+    op.pictureKey = picture.cacheKey();
     ops.push_back(op);
 }
 

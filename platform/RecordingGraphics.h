@@ -18,6 +18,7 @@ struct DrawOp {
     double size = 0;
     bool bold = false;
     double rotation = 0;
+    qint64 pictureKey = 0; // the drawn picture's cacheKey()
 };
 
 class RecordingGraphics : public Graphics {

@@ -1,5 +1,7 @@
 #include "platform/Seams.h"
 
+#include "platform/StyledText.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -16,7 +18,7 @@ Seams Defaults()
     Seams s;
     s.Message = [](QWidget *parent, const QString &text) {
         QString shown = text;
-        shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        shown.replace(CR, QLatin1Char('\n'));
         QMessageBox box(parent);
         box.setWindowTitle(QStringLiteral("Tevra"));
         box.setText(shown);

@@ -4,7 +4,7 @@
 
 #include "app/MainMenuBar.h"
 #include "mainwindow/Pictures.h"
-#include "guide/StyledText.h"
+#include "guide/GuideText.h"
 #include "platform/Controls.h"
 
 #include <QPushButton>
@@ -137,15 +137,14 @@ private slots:
         QCOMPARE(w->DetailsCheckBoxA()->height(), 22);
         QCOMPARE(w->DetailsCheckBoxB()->height(), 20);
 
-        QCOMPARE(w->ChallengeTextAreaA()->toPlainText(), Plain(ExploreIntroduction()));
-        QCOMPARE(w->ChallengeTextAreaB()->toPlainText(), Plain(SunIntroduction()));
+        QCOMPARE(w->ChallengeTextAreaA()->toPlainText(), Plain(ChallengeIntro(ExploreGuide().sets.at(0))));
+        QCOMPARE(w->ChallengeTextAreaB()->toPlainText(), Plain(ChallengeIntro(SunGuide().sets.at(0))));
         const QString budget = w->ChallengeTextAreaC()->toPlainText();
-        QCOMPARE(budget, Plain(BudgetNightDayIntroduction()));
+        QCOMPARE(budget, Plain(ChallengeIntro(BudgetGuide().sets.at(0))));
         QCOMPARE(budget.count('\n'), 3);
-        QVERIFY(budget.contains("equinox.\nThe black fabric experiments are useful  to relate"));
-        QVERIFY(budget.contains("(conduction,  convection"));
+        QVERIFY(budget.contains("at an equinox.\nThe black fabric experiments help to relate"));
         QVERIFY(budget.endsWith("cycles.\n\nKey terms are in the File Menu."));
-        QVERIFY(w->ChallengeTextAreaA()->toPlainText().startsWith("Explore the blackbody radiation emitted"));
+        QVERIFY(w->ChallengeTextAreaA()->toPlainText().startsWith("Explore the blackbody radiation emitted by objects"));
         for (QTextEdit *area : {w->ChallengeTextAreaA(), w->ChallengeTextAreaB(), w->ChallengeTextAreaC()})
             VerifyChallengeStyle(area, 16);
 
@@ -270,7 +269,7 @@ private slots:
         instance::MainMenuBar()->Item("EditClear")->trigger();
         QVERIFY(area->toPlainText().isEmpty());
         instance::MainMenuBar()->Item("EditUndo")->trigger();
-        QCOMPARE(area->toPlainText(), Plain(ExploreIntroduction()));
+        QCOMPARE(area->toPlainText(), Plain(ChallengeIntro(ExploreGuide().sets.at(0))));
     }
 
     void keyTerms_data()

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# End-to-end: in the real program, a click on the Overview tab's logo opens the window titled
+# "Big Ideas"; its Close button hides it again; Ctrl+Q ends the process with status 0.
+. "$(dirname "$0")/smoke_lib.sh" "$1"
+
+start_display
+start_program
+
+big_ideas_window() { xdotool search --onlyvisible --name '^Big Ideas$' 2>/dev/null | head -1; }
+[ -z "$(big_ideas_window)" ] || fail "the Big Ideas window is shown before any click"
+
+# The Overview logo: 150 x 55 at (854, 693) of the content area; click its middle.
+xdotool mousemove --window "$win" $((854 + 75)) $((menu + 693 + 27)) click 1
+big=""
+for _ in $(seq 50); do
+  big=$(big_ideas_window)
+  [ -n "$big" ] && break
+  sleep 0.1
+done
+[ -n "$big" ] || fail "no window titled Big Ideas after clicking the Overview logo"
+
+# Its Close button: 80 x 20 at (900, 720) of the window.
+sleep 0.3
+xdotool mousemove --window "$big" 940 730 click 1
+for _ in $(seq 50); do
+  [ -z "$(big_ideas_window)" ] && break
+  sleep 0.1
+done
+[ -z "$(big_ideas_window)" ] || fail "the Close button did not hide the Big Ideas window"
+
+quit_program
+echo "smoke: the Overview logo opens the Big Ideas window, Close hides it, Ctrl+Q exit 0"
