@@ -208,6 +208,49 @@ private slots:
         }
     }
 
+    // Everything up to the legends in 1-pixel black (but the grey grid); the red and blue legends
+    // before any curve; the temperature axis, its curve and then its legend after them.
+    void drawingOrderAndPens()
+    {
+        const Drawn d(778, Controls(0, 0, true, true, true));
+        const std::vector<DrawOp> &ops = d.g.ops;
+        auto index = [&](const QString &text) {
+            for (std::size_t i = 0; i < ops.size(); ++i)
+                if (ops[i].text == text)
+                    return int(i);
+            return -1;
+        };
+        int firstCurve = -1;
+        for (std::size_t i = 0; i < ops.size(); ++i)
+            if (ops[i].kind == DrawOp::Line && ops[i].penWidth == 2) {
+                firstCurve = int(i);
+                break;
+            }
+        QVERIFY(firstCurve > 0);
+        for (int i = 1; i < firstCurve; ++i)
+            if (ops[i].kind == DrawOp::Line) {
+                QCOMPARE(ops[i].penWidth, 1.0);
+                QVERIFY(ops[i].color == kBlack || ops[i].color == kGrey);
+            }
+        QVERIFY(index("Radiation Absorbed") < firstCurve);
+        QVERIFY(index("Radiation Emitted") < firstCurve);
+        QVERIFY(index("Surface Temperature [K]") > firstCurve);
+        QVERIFY(index("Surface Temperature") > index("Surface Temperature [K]"));
+        QCOMPARE(ops[index("Surface Temperature") - 1].kind, DrawOp::Line); // the curve's last segment
+        for (const DrawOp &op : ops)
+            if (op.kind == DrawOp::String || op.kind == DrawOp::Object)
+                QCOMPARE(op.font, QString("Helvetica"));
+        // Each radiation label stands on the baseline five below its tick.
+        std::vector<const DrawOp *> left;
+        for (const DrawOp *op : AxisLabels(d.g, BudgetPlot(778)).left)
+            if (op->color == kBlack)
+                left.push_back(op);
+        const auto ticks = LeftTicks(d.g, BudgetPlot(778));
+        QCOMPARE(left.size(), ticks.size());
+        for (std::size_t i = 0; i < ticks.size(); ++i)
+            QCOMPARE(left[i]->y1, ticks[i] + 5);
+    }
+
     void temperatureAxis_data()
     {
         QTest::addColumn<int>("cycle");
