@@ -1,13 +1,8 @@
-// Off-screen pictures and their files: the scoped render, the one writer on real files in a
-// temporary folder, and the save dialog's set-up.
-#include "platform/PictureFile.h"
+// Off-screen pictures and their files: the scoped render and the one writer, on real files in a
+// temporary folder.
+#include "picture_test_support.h"
 
-#include <QComboBox>
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
 #include <QImageReader>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -16,40 +11,7 @@
 #include <sys/resource.h>
 #endif
 
-using namespace tevra;
-
-namespace {
-
-QByteArray Contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool Write(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-// A graph-like picture: white with a black frame and a blue line.
-QImage Graph()
-{
-    return RenderPicture(800, 700, [](Graphics &g) {
-        g.DrawLine(80, 70, 760, 70);
-        g.SetForeColor({0, 0, 255});
-        g.SetPenWidth(2);
-        g.DrawLine(100, 500, 700, 200);
-    });
-}
-
-// The entries of a folder, hidden ones included (a save leaves no temporary file behind).
-QStringList Entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-} // namespace
+using namespace picturetest;
 
 class TestPictureFile : public QObject {
     Q_OBJECT
@@ -203,70 +165,6 @@ private slots:
         QCOMPARE(Entries(dir.path()), QStringList{name});
     }
 #endif
-
-    // --- The dialog's set-up ------------------------------------------------------------------------
-
-    void dialogSetUp()
-    {
-        QFileDialog dialog;
-        SetUpPictureDialog(dialog);
-        QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
-        QCOMPARE(dialog.fileMode(), QFileDialog::AnyFile);
-        QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
-        QVERIFY(!dialog.testOption(QFileDialog::DontConfirmOverwrite));
-        QCOMPARE(dialog.nameFilters(), (QStringList{"PNG (*.png)", "JPEG (*.jpg *.jpeg)", "BMP (*.bmp)"}));
-        QCOMPARE(dialog.selectedNameFilter(), QStringLiteral("PNG (*.png)"));
-        QCOMPARE(dialog.defaultSuffix(), QStringLiteral("png"));
-        QCOMPARE(QDir(dialog.directory()).canonicalPath(), QDir(PictureDialogFolder()).canonicalPath());
-    }
-
-    void dialogSuffixFollowsTheFormat_data()
-    {
-        QTest::addColumn<QString>("filter");
-        QTest::addColumn<QString>("suffix");
-        QTest::newRow("JPEG") << "JPEG (*.jpg *.jpeg)" << "jpg";
-        QTest::newRow("BMP") << "BMP (*.bmp)" << "bmp";
-        QTest::newRow("PNG again") << "PNG (*.png)" << "png";
-    }
-    void dialogSuffixFollowsTheFormat()
-    {
-        QFETCH(QString, filter);
-        QFETCH(QString, suffix);
-        QFileDialog dialog;
-        SetUpPictureDialog(dialog);
-        // As the learner does it: a choice in the dialog's format box.
-        auto *formats = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
-        QVERIFY(formats);
-        for (const QString &f : {QStringLiteral("BMP (*.bmp)"), filter}) {
-            const int row = formats->findText(f);
-            QVERIFY(row >= 0);
-            formats->setCurrentIndex(row);
-            emit formats->activated(row); // what the box says when the learner picks a row
-            emit formats->textActivated(f);
-        }
-        QCOMPARE(dialog.selectedNameFilter(), filter);
-        QCOMPARE(dialog.defaultSuffix(), suffix);
-    }
-
-    void dialogStartsInPicturesOrHome()
-    {
-        QTemporaryDir home;
-        const QByteArray oldHome = qgetenv("HOME"), oldXdg = qgetenv("XDG_CONFIG_HOME");
-        qputenv("HOME", home.path().toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", home.filePath(".config").toLocal8Bit());
-        const QString without = PictureDialogFolder();
-        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        QDir(home.path()).mkpath(pictures);
-        const QString with = PictureDialogFolder();
-        qputenv("HOME", oldHome);
-        if (oldXdg.isNull())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", oldXdg);
-        QCOMPARE(without, home.path());
-        QVERIFY(pictures.startsWith(home.path() + '/'));
-        QCOMPARE(with, pictures);
-    }
 };
 
 QTEST_MAIN(TestPictureFile)
