@@ -68,7 +68,7 @@ void TevraWindow::DrawRadiationBudgetGraph(Graphics &g)
                                      [this](int row) { return CalculateFabricBudget(row); }});
 }
 
-void TevraWindow::RadiationBudgetCanvas_Paint(Canvas *, Graphics &g) { DrawRadiationBudgetGraph(g); }
+void TevraWindow::RadiationBudgetCanvas_Paint(Canvas *, Graphics &g) { DrawTabGraph(BudgetPage, g); }
 
 // Replaces the materials and challenge rows with the chosen experiment's and selects row 0 of
 // each. Removing the rows raises each menu's change with no row (−1), and filling the empty menu

@@ -33,10 +33,7 @@ void TevraWindow::TemperatureScrollBar_ValueChanged(QScrollBar *sender)
     TevraCanvas()->Refresh();
 }
 
-void TevraWindow::TevraCanvas_Paint(Canvas *, Graphics &g)
-{
-    DrawExploreGraph(g, State, CurrentExploreControls());
-}
+void TevraWindow::TevraCanvas_Paint(Canvas *, Graphics &g) { DrawTabGraph(ExplorePage, g); }
 
 void TevraWindow::ScalePopupMenuA_Change(QComboBox *) { TevraCanvas()->Refresh(); }
 void TevraWindow::CompareToPopupMenu_Change(QComboBox *) { TevraCanvas()->Refresh(); }

@@ -40,10 +40,7 @@ void TevraWindow::ShowSunTime()
 
 void TevraWindow::TimeFromNowScrollBar_ValueChanged(QScrollBar *) { ShowSunTime(); }
 
-void TevraWindow::SunCanvas_Paint(Canvas *, Graphics &g)
-{
-    DrawSunGraph(g, State, CurrentSunControls());
-}
+void TevraWindow::SunCanvas_Paint(Canvas *, Graphics &g) { DrawTabGraph(SunPage, g); }
 
 void TevraWindow::ScalePopupMenuB_Change(QComboBox *) { SunCanvas()->Refresh(); }
 void TevraWindow::CurrentSunCheckBox_Action(QCheckBox *) { SunCanvas()->Refresh(); }

@@ -20,6 +20,8 @@
 namespace tevra {
 
 struct ChallengeSet;
+// The tab panel's pages, by index.
+enum TabPage { OverviewPage = 0, ExplorePage = 1, SunPage = 2, BudgetPage = 3, AboutPage = 4 };
 
 class TevraWindow : public QMainWindow {
     Q_OBJECT
@@ -150,6 +152,9 @@ public:
     struct SunControls CurrentSunControls() const;
     struct BudgetControls CurrentBudgetControls() const;
 
+    // The graph of tab page `tab` on g, with its side effects; nothing on a page without a graph.
+    // The graph canvases' paints and Save Graph all draw through it.
+    void DrawTabGraph(int tab, Graphics &g);
     // The budget graph on g: runs the chosen experiment for the chosen material, then draws it.
     void DrawRadiationBudgetGraph(Graphics &g);
     // The two runs: each writes the material's Density, SpecificHeat and Albedo and the two value

@@ -1,6 +1,7 @@
 #include "platform/Seams.h"
 
 #include "platform/StyledText.h"
+#include "platform/PictureFile.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -32,7 +33,7 @@ Seams Defaults()
         return screen ? screen->geometry().size() : QSize(1024, 768);
     };
     s.LoadPicture = [](const QString &name) { return QImage(QStringLiteral(":/") + name); };
-    s.ExportPicture = [](QWidget *, const QImage &) { return false; };
+    s.ExportPicture = ExportPictureWithDialog;
     return s;
 }
 

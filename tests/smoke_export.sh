@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# End-to-end: File > Save Graph in the real program under Xvfb. On the Explore tab Ctrl+S opens the
+# save dialog; a full path typed without a suffix and Return save the graph as an 800 x 700 PNG
+# (the dialog's default format); the message box that follows is dismissed and Ctrl+Q ends the
+# program with status 0.
+. "$(dirname "$0")/smoke_lib.sh" "$1"
+
+start_display
+start_program
+
+select_tab 1
+blue=0
+for _ in $(seq 20); do
+  sleep 0.25
+  shot explore
+  blue=$(graph_pixels explore '#0000FF')
+  [ "$blue" -gt 200 ] && break
+done
+[ "$blue" -gt 200 ] || fail "no blue curve on the Explore graph ($blue blue pixels)"
+
+xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
+xdotool key --clearmodifiers ctrl+s
+dialog=""
+for _ in $(seq 50); do
+  dialog=$(xdotool search --onlyvisible --name '^Save Graph$' 2>/dev/null | head -1)
+  [ -n "$dialog" ] && break
+  sleep 0.1
+done
+[ -n "$dialog" ] || fail "Ctrl+S opened no window titled Save Graph"
+sleep 0.5
+
+saved="$work/explore graph" # no suffix: the dialog adds its default, png
+xdotool type --delay 20 "$saved"
+sleep 0.3
+xdotool key Return
+for _ in $(seq 50); do [ -s "$saved.png" ] && break; sleep 0.1; done
+[ -s "$saved.png" ] || fail "no file $saved.png after the dialog"
+info=$(identify -format '%m %wx%h' "$saved.png") || fail "identify cannot read $saved.png"
+[ "$info" = "PNG 800x700" ] || fail "saved picture is $info, not PNG 800x700"
+
+# The message box, then the program ends normally.
+sleep 0.5
+xdotool search --onlyvisible --name '^Save Graph$' >/dev/null 2>&1 && fail "the save dialog is still open"
+boxes=$(xdotool search --onlyvisible --name '^Tevra$' 2>/dev/null | grep -vx "$win" | wc -l)
+[ "$boxes" -ge 1 ] || fail "no message box after saving"
+xdotool key Return
+sleep 0.3
+quit_program
+echo "smoke: Save Graph on the Explore tab wrote $info"

@@ -1,0 +1,289 @@
+// File > Save Graph in the real window, with the export dialog answered by a fake that keeps the
+// picture: the picture of each tab, its plot frame whatever the window's size, the side effects of
+// the drawing, and the one message.
+#include "WindowFixture.h"
+
+#include "model/Blackbody.h"
+#include "platform/Format.h"
+#include "platform/RecordingGraphics.h"
+
+#include <QtTest>
+
+using namespace tevra;
+using namespace tevra::test;
+
+namespace {
+
+const QString kSaved = QStringLiteral("Picture was saved");
+const QString kNotSaved = QStringLiteral("Picture was not saved\r\rIf using PC and image not saved, check that have a "
+                                         "recent version of QuickTime.  If not, save as BMP file.");
+
+struct Exported {
+    QList<QImage> pictures;
+    QList<QWidget *> parents;
+};
+
+// The export dialog answers `answer` and keeps what it was given.
+Exported &AnswerExport(bool answer)
+{
+    static Exported kept;
+    kept = Exported{};
+    TheSeams().ExportPicture = [answer](QWidget *parent, const QImage &picture) {
+        kept.pictures << picture;
+        kept.parents << parent;
+        return answer;
+    };
+    return kept;
+}
+
+bool Black(QRgb p) { return p == qRgb(0, 0, 0); }
+bool Ink(QRgb p) { return p != qRgb(255, 255, 255); }
+
+// How many pixels of column x from y0 to y1, or of row y from x0 to x1, are of a kind.
+int InColumn(const QImage &img, bool (*kind)(QRgb), int x, int y0, int y1)
+{
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+        n += kind(img.pixel(x, y));
+    return n;
+}
+int InRow(const QImage &img, bool (*kind)(QRgb), int y, int x0, int x1)
+{
+    int n = 0;
+    for (int x = x0; x <= x1; ++x)
+        n += kind(img.pixel(x, y));
+    return n;
+}
+
+int NotWhite(const QImage &img)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += img.pixel(x, y) != qRgb(255, 255, 255);
+    return n;
+}
+
+QString Describe(const DrawOp &op)
+{
+    return QStringLiteral("%1 %2 %3 %4 %5 %6 (%7,%8,%9) w%10 %11")
+        .arg(int(op.kind))
+        .arg(op.x1)
+        .arg(op.y1)
+        .arg(op.x2)
+        .arg(op.y2)
+        .arg(op.text)
+        .arg(op.color.r)
+        .arg(op.color.g)
+        .arg(op.color.b)
+        .arg(op.penWidth)
+        .arg(op.size);
+}
+
+QStringList Described(const RecordingGraphics &g)
+{
+    QStringList out;
+    for (const DrawOp &op : g.ops)
+        out << Describe(op);
+    return out;
+}
+
+} // namespace
+
+class TestExport : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { CloseWindows(); }
+
+    // On every tab: one export of an 800 x 700 picture, then exactly one message, and true.
+    void oneExportOneMessage_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QString>("message");
+        const char *names[] = {"Overview", "Explore", "Sun", "Budgets", "About"};
+        for (int tab = 0; tab < 5; ++tab) {
+            QTest::addRow("%s saved", names[tab]) << tab << true << kSaved;
+            QTest::addRow("%s not saved", names[tab]) << tab << false << kNotSaved;
+        }
+    }
+    void oneExportOneMessage()
+    {
+        QFETCH(int, tab);
+        QFETCH(bool, answer);
+        QFETCH(QString, message);
+        TevraWindow *w = OpenWindow();
+        w->ZelTabPanel()->setCurrentIndex(tab);
+        const Exported &kept = AnswerExport(answer);
+        QVERIFY(w->_FileSaveGraph_Action());
+        QCOMPARE(kept.pictures.size(), 1);
+        QCOMPARE(kept.parents.first(), static_cast<QWidget *>(w));
+        const QImage &picture = kept.pictures.first();
+        QCOMPARE(picture.size(), QSize(800, 700));
+        QCOMPARE(picture.devicePixelRatio(), 1.0);
+        QCOMPARE(picture.depth(), 32);
+        QCOMPARE(Outside().messages, QStringList{message});
+        if (tab == OverviewPage || tab == AboutPage)
+            QCOMPARE(NotWhite(picture), 0); // a clean white page, never leftover memory
+        else
+            QVERIFY(NotWhite(picture) > 1000);
+    }
+
+    // The graph is laid out for 800 x 700 whatever the window's size: the plot frame's sides are
+    // exactly these rows and columns.
+    void frameOfTheSavedGraph_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QSize>("content");
+        QTest::addColumn<int>("right");
+        const QSize design(1024, 768), large(1600, 1000);
+        QTest::newRow("Explore") << int(ExplorePage) << design << 760;
+        QTest::newRow("Explore, large window") << int(ExplorePage) << large << 760;
+        QTest::newRow("Sun") << int(SunPage) << design << 760;
+        QTest::newRow("Sun, large window") << int(SunPage) << large << 760;
+        QTest::newRow("Budgets") << int(BudgetPage) << design << 720;
+        QTest::newRow("Budgets, large window") << int(BudgetPage) << large << 720;
+    }
+    void frameOfTheSavedGraph()
+    {
+        QFETCH(int, tab);
+        QFETCH(QSize, content);
+        QFETCH(int, right);
+        TevraWindow *w = OpenWindow(QSize(1920, 1200));
+        w->ZelTabPanel()->setCurrentIndex(tab);
+        ResizeContent(w, content.width(), content.height());
+        QCOMPARE(w->ContentWidth(), content.width());
+        const Exported &kept = AnswerExport(true);
+        QVERIFY(w->_FileSaveGraph_Action());
+        QCOMPARE(kept.pictures.size(), 1);
+        const QImage &img = kept.pictures.first();
+        QCOMPARE(img.size(), QSize(800, 700));
+        // Each side of the frame is inked along its whole length, black but where a curve runs on
+        // it; the line beside it outside is blank, the line beside it inside not black.
+        const int tall = 595 - 70 + 1, wide = right - 80 + 1;
+        for (int x : {80, right}) {
+            QVERIFY2(InColumn(img, Ink, x, 70, 595) >= tall - 2, qPrintable(QString::number(x)));
+            QVERIFY2(InColumn(img, Black, x, 70, 595) >= tall / 5, qPrintable(QString::number(x)));
+        }
+        for (int y : {70, 595}) {
+            QVERIFY2(InRow(img, Ink, y, 80, right) >= wide - 2, qPrintable(QString::number(y)));
+            QVERIFY2(InRow(img, Black, y, 80, right) >= wide / 5, qPrintable(QString::number(y)));
+        }
+        for (int x : {79, right + 1})
+            QVERIFY2(InColumn(img, Ink, x, 70, 595) < tall / 2, qPrintable(QString::number(x)));
+        for (int y : {69, 596})
+            QVERIFY2(InRow(img, Ink, y, 80, right) < wide / 2, qPrintable(QString::number(y)));
+        for (int x : {81, right - 1})
+            QVERIFY2(InColumn(img, Black, x, 70, 595) < tall / 2, qPrintable(QString::number(x)));
+        for (int y : {71, 594})
+            QVERIFY2(InRow(img, Black, y, 80, right) < wide / 2, qPrintable(QString::number(y)));
+        QCOMPARE(img.pixel(790, 10), qRgb(255, 255, 255));
+    }
+
+    // Saving on a spectrum tab leaves the band percentages of the current spectrum.
+    void spectrumTabsLeaveTheirBandPercentages_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("Explore") << int(ExplorePage);
+        QTest::newRow("Sun") << int(SunPage);
+    }
+    void spectrumTabsLeaveTheirBandPercentages()
+    {
+        QFETCH(int, tab);
+        TevraWindow *w = OpenWindow();
+        w->TemperatureScrollBar()->setValue(3210);
+        w->TimeFromNowScrollBar()->setValue(80);
+        w->ZelTabPanel()->setCurrentIndex(tab);
+        BandRow expected{};
+        CalculateSpectrumEnergy(w->State.Vu.data(), expected, w->State.SpectrumF);
+        QVERIFY(expected[11] > 1); // a real spectrum, not zeros
+        w->State.SpectrumEnergy.fill(-1);
+        AnswerExport(true);
+        QVERIFY(w->_FileSaveGraph_Action());
+        QCOMPARE(w->State.SpectrumEnergy[0], -1.0); // element 0 is not a band
+        for (int k = 1; k <= kBands; ++k)
+            QCOMPARE(w->State.SpectrumEnergy[k], expected[k]);
+    }
+
+    // Saving on the budget tab leaves the selected material's values in the window and its labels.
+    void budgetTabLeavesItsMaterial_data()
+    {
+        QTest::addColumn<int>("cycle");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<double>("density");
+        QTest::addColumn<QString>("specificHeat");
+        QTest::addColumn<QString>("albedo");
+        for (int row : {0, 3, 5}) {
+            const BudgetMaterial &m = kSurfaces.at(std::size_t(row));
+            QTest::addRow("%s", m.name) << 0 << row << m.density << Str(m.specificHeat) + " J/kg*K" << Str(m.albedo);
+        }
+        for (int row : {0, 2}) {
+            const BudgetMaterial &m = kFabrics.at(std::size_t(row));
+            QTest::addRow("%s", m.name) << 1 << row << m.density << Str(m.specificHeat) + " J/kg*K" << Str(m.albedo);
+        }
+    }
+    void budgetTabLeavesItsMaterial()
+    {
+        QFETCH(int, cycle);
+        QFETCH(int, row);
+        QFETCH(double, density);
+        QFETCH(QString, specificHeat);
+        QFETCH(QString, albedo);
+        TevraWindow *w = OpenWindow();
+        w->ZelTabPanel()->setCurrentIndex(BudgetPage);
+        w->BudgetCyclePopupMenu()->setCurrentIndex(cycle);
+        w->CommonMaterialsPopupMenu()->setCurrentIndex(row);
+        w->State.Density = w->State.SpecificHeat = w->State.Albedo = -1;
+        w->SpecificHeatOutLabel()->setText("?");
+        w->AlbedoOutLabel()->setText("?");
+        AnswerExport(true);
+        QVERIFY(w->_FileSaveGraph_Action());
+        const BudgetMaterial &m = (cycle == 0 ? kSurfaces.at(std::size_t(row)) : kFabrics.at(std::size_t(row)));
+        QCOMPARE(w->State.Density, density);
+        QCOMPARE(w->State.SpecificHeat, m.specificHeat);
+        QCOMPARE(w->State.Albedo, m.albedo);
+        QCOMPARE(w->SpecificHeatOutLabel()->text(), specificHeat);
+        QCOMPARE(w->AlbedoOutLabel()->text(), albedo);
+    }
+
+    // The canvases draw through the same choice of graph as Save Graph; pages without a graph,
+    // and indices of no page, draw nothing.
+    void canvasesAndSaveGraphDrawAlike_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("Overview") << int(OverviewPage) << false;
+        QTest::newRow("Explore") << int(ExplorePage) << true;
+        QTest::newRow("Sun") << int(SunPage) << true;
+        QTest::newRow("Budgets") << int(BudgetPage) << true;
+        QTest::newRow("About") << int(AboutPage) << false;
+        QTest::newRow("no page -1") << -1 << false;
+        QTest::newRow("no page 5") << 5 << false;
+    }
+    void canvasesAndSaveGraphDrawAlike()
+    {
+        QFETCH(int, tab);
+        QFETCH(bool, drawn);
+        TevraWindow *w = OpenWindow();
+        if (tab >= 0 && tab < 5)
+            w->ZelTabPanel()->setCurrentIndex(tab);
+        w->CompareToPopupMenu()->setCurrentIndex(2);
+        w->CurrentSunCheckBox()->setChecked(true);
+        RecordingGraphics chosen(778, 700);
+        w->DrawTabGraph(tab, chosen);
+        QCOMPARE(!chosen.ops.empty(), drawn);
+        if (!drawn)
+            return;
+        RecordingGraphics painted(778, 700);
+        if (tab == ExplorePage)
+            w->TevraCanvas_Paint(w->TevraCanvas(), painted);
+        else if (tab == SunPage)
+            w->SunCanvas_Paint(w->SunCanvas(), painted);
+        else
+            w->RadiationBudgetCanvas_Paint(w->RadiationBudgetCanvas(), painted);
+        QCOMPARE(Described(painted), Described(chosen));
+    }
+};
+
+QTEST_MAIN(TestExport)
+#include "test_export.moc"

@@ -1,0 +1,230 @@
+// The save dialog for a picture: its set-up, and the real dialog answered from the event loop.
+#include "picture_test_support.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+using namespace picturetest;
+
+namespace {
+
+// Answers the modal windows the code under test opens, one step for each window as it comes up
+// (run from the event loop, so a step may open the next window). Whatever is still open when the
+// steps are spent is rejected: no test waits on a dialog.
+class ModalAnswers : public QObject {
+public:
+    explicit ModalAnswers(QList<std::function<void(QWidget *)>> steps) : steps_(std::move(steps))
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
+        timer_.start(20);
+    }
+    int answered = 0;
+
+private:
+    void Tick()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && ++ticks_ > 150) { // 3 s: a step did not close its window
+            if (auto *d = qobject_cast<QDialog *>(modal))
+                d->reject();
+            return;
+        }
+        if (!modal || modal == last_)
+            return;
+        last_ = modal;
+        if (answered < steps_.size()) {
+            auto step = steps_[answered++];
+            QTimer::singleShot(0, modal, [step, modal] { step(modal); });
+        } else if (auto *d = qobject_cast<QDialog *>(modal)) {
+            QTimer::singleShot(0, d, &QDialog::reject);
+        }
+    }
+    QList<std::function<void(QWidget *)>> steps_;
+    QTimer timer_;
+    QPointer<QWidget> last_;
+    int ticks_ = 0;
+};
+
+// The dialog's step: choose the format row `filter` (if any), type `path` and save.
+std::function<void(QWidget *)> SaveAs(const QString &path, const QString &filter = QString())
+{
+    return [path, filter](QWidget *w) {
+        auto *dialog = qobject_cast<QFileDialog *>(w);
+        if (!dialog)
+            return;
+        if (auto *formats = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo")); formats && !filter.isEmpty()) {
+            formats->setCurrentIndex(formats->findText(filter));
+            emit formats->activated(formats->currentIndex());
+            emit formats->textActivated(filter);
+        }
+        // Typed into the file name box, as the learner does.
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->setText(path);
+        static_cast<QDialog *>(dialog)->accept(); // as its Save button does
+    };
+}
+
+// A message box's step: press its button `button`.
+std::function<void(QWidget *)> Press(QMessageBox::StandardButton button)
+{
+    return [button](QWidget *w) {
+        if (auto *box = qobject_cast<QMessageBox *>(w); box && box->button(button))
+            box->button(button)->click();
+    };
+}
+
+} // namespace
+
+class TestPictureDialog : public QObject {
+    Q_OBJECT
+private slots:
+    // --- The dialog's set-up ------------------------------------------------------------------------
+
+    void dialogSetUp()
+    {
+        QFileDialog dialog;
+        SetUpPictureDialog(dialog);
+        QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(dialog.fileMode(), QFileDialog::AnyFile);
+        QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
+        QVERIFY(!dialog.testOption(QFileDialog::DontConfirmOverwrite));
+        QCOMPARE(dialog.nameFilters(), (QStringList{"PNG (*.png)", "JPEG (*.jpg *.jpeg)", "BMP (*.bmp)"}));
+        QCOMPARE(dialog.selectedNameFilter(), QStringLiteral("PNG (*.png)"));
+        QCOMPARE(dialog.defaultSuffix(), QStringLiteral("png"));
+        QCOMPARE(QDir(dialog.directory()).canonicalPath(), QDir(PictureDialogFolder()).canonicalPath());
+    }
+
+    void dialogSuffixFollowsTheFormat_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("JPEG") << "JPEG (*.jpg *.jpeg)" << "jpg";
+        QTest::newRow("BMP") << "BMP (*.bmp)" << "bmp";
+        QTest::newRow("PNG again") << "PNG (*.png)" << "png";
+    }
+    void dialogSuffixFollowsTheFormat()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, suffix);
+        QFileDialog dialog;
+        SetUpPictureDialog(dialog);
+        // As the learner does it: a choice in the dialog's format box.
+        auto *formats = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(formats);
+        for (const QString &f : {QStringLiteral("BMP (*.bmp)"), filter}) {
+            const int row = formats->findText(f);
+            QVERIFY(row >= 0);
+            formats->setCurrentIndex(row);
+            emit formats->activated(row); // what the box says when the learner picks a row
+            emit formats->textActivated(f);
+        }
+        QCOMPARE(dialog.selectedNameFilter(), filter);
+        QCOMPARE(dialog.defaultSuffix(), suffix);
+    }
+
+    void dialogStartsInPicturesOrHome()
+    {
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME"), oldXdg = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", home.filePath(".config").toLocal8Bit());
+        const QString without = PictureDialogFolder();
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        QDir(home.path()).mkpath(pictures);
+        const QString with = PictureDialogFolder();
+        qputenv("HOME", oldHome);
+        if (oldXdg.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", oldXdg);
+        QCOMPARE(without, home.path());
+        QVERIFY(pictures.startsWith(home.path() + '/'));
+        QCOMPARE(with, pictures);
+    }
+
+    // --- The real dialog, answered from the event loop -----------------------------------------------
+
+    void dialogSaves_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("default format") << "graph" << "" << "graph.png" << QByteArray("png");
+        QTest::newRow("JPEG chosen") << "graph" << "JPEG (*.jpg *.jpeg)" << "graph.jpg" << QByteArray("jpeg");
+        QTest::newRow("BMP chosen") << "graph" << "BMP (*.bmp)" << "graph.bmp" << QByteArray("bmp");
+        QTest::newRow("suffix typed") << "graph.bmp" << "" << "graph.bmp" << QByteArray("bmp");
+    }
+    void dialogSaves()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, format);
+        QTemporaryDir dir;
+        ModalAnswers answers({SaveAs(dir.filePath(typed), filter)});
+        QVERIFY(ExportPictureWithDialog(nullptr, Graph()));
+        QCOMPARE(answers.answered, 1);
+        QCOMPARE(Entries(dir.path()), QStringList{file});
+        QImageReader reader(dir.filePath(file));
+        QCOMPARE(reader.format(), format);
+        QCOMPARE(reader.size(), QSize(800, 700));
+    }
+
+    void dialogDoesNotSave_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<int>("button"); // the answer to the overwrite question, if asked
+        QTest::newRow("cancelled") << "" << false << 0;
+        QTest::newRow("unknown suffix") << "graph.xyz" << false << 0;
+        QTest::newRow("replace refused") << "graph.png" << true << int(QMessageBox::No);
+    }
+    void dialogDoesNotSave()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, existing);
+        QFETCH(int, button);
+        QTemporaryDir dir;
+        const QByteArray old("the learner's earlier graph\n");
+        if (existing)
+            QVERIFY(Write(dir.filePath(typed), old));
+        QList<std::function<void(QWidget *)>> steps;
+        if (!typed.isEmpty())
+            steps << SaveAs(dir.filePath(typed));
+        if (button)
+            steps << Press(QMessageBox::StandardButton(button));
+        ModalAnswers answers(steps);
+        QVERIFY(!ExportPictureWithDialog(nullptr, Graph()));
+        QCOMPARE(answers.answered, steps.size());
+        QCOMPARE(Entries(dir.path()), existing ? QStringList{typed} : QStringList{});
+        if (existing)
+            QCOMPARE(Contents(dir.filePath(typed)), old);
+    }
+
+    void dialogReplacesWhenConfirmed()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("graph.png");
+        QVERIFY(Write(path, "older"));
+        ModalAnswers answers({SaveAs(path), Press(QMessageBox::Yes)});
+        QVERIFY(ExportPictureWithDialog(nullptr, Graph()));
+        QCOMPARE(answers.answered, 2);
+        QCOMPARE(QImage(path).size(), QSize(800, 700));
+    }
+};
+
+QTEST_MAIN(TestPictureDialog)
+#include "test_picture_dialog.moc"
