@@ -16,6 +16,8 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include <optional>
+
 namespace tevra {
 
 class TevraWindow : public QMainWindow {
@@ -159,6 +161,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     class Content;
@@ -175,10 +179,12 @@ private:
     void SetBudgetMaterialShown(const BudgetMaterial &m);
     void Event_Close();
     int MenuBarHeight() const;
+    void PlaceContentAt(QPoint contentTopLeft);
 
     Content *content_ = nullptr;
     QHash<QString, QWidget *> controls_;
     int handlerRuns_ = 0;
+    std::optional<QPoint> contentTarget_; // where the content area was placed, until first shown
 };
 
 namespace instance {
