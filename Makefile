@@ -1,5 +1,5 @@
 # Tevra: build, run and test from a fresh Debian machine.
-#   make run    install missing packages, build, start the program
+#   make run    install missing packages, build the program, start it
 #   make test   install missing packages, build, run every test (headless)
 #   make bench  build and run the benchmarks
 
@@ -25,7 +25,10 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Builds only the program and what it needs (the key-terms PDF beside it), not the tests.
+run: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j $(JOBS) --target Tevra
 	./$(BUILD)/Tevra
 
 test: build

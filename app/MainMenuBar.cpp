@@ -1,8 +1,11 @@
 #include "app/MainMenuBar.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPointer>
 #include <QTextEdit>
+
+#include <functional>
 
 namespace tevra {
 
@@ -33,17 +36,28 @@ QMenu *AddMenu(QMenuBar *bar, const char *name, const QString &title)
     return menu;
 }
 
-// The text area that has the keyboard focus, if any.
-QTextEdit *FocusedTextArea()
-{
-    return qobject_cast<QTextEdit *>(QApplication::focusWidget());
-}
+// Shows every event of the application to a function; passes them all on.
+class InputWatcher : public QObject {
+public:
+    InputWatcher(QObject *parent, std::function<void(QObject *, QEvent *)> f) : QObject(parent), f_(std::move(f)) {}
 
-template <typename F> void OnFocusedTextArea(QAction *action, F f)
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        f_(watched, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject *, QEvent *)> f_;
+};
+
+template <typename F> void OnEditTarget(MainMenuBar *bar, QAction *action, F f)
 {
-    QObject::connect(action, &QAction::triggered, action, [f] {
-        if (QTextEdit *area = FocusedTextArea())
+    QObject::connect(action, &QAction::triggered, bar, [bar, f] {
+        if (QTextEdit *area = bar->EditTarget())
             f(area);
+        bar->UpdateEditItems();
     });
 }
 
@@ -55,6 +69,10 @@ MainMenuBar::MainMenuBar() : QMenuBar(nullptr)
     Untitled0();
     Untitled1();
     Untitled2();
+    connect(qApp, &QApplication::focusChanged, this, &MainMenuBar::FocusChanged);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &MainMenuBar::UpdateEditItems);
+    qApp->installEventFilter(new InputWatcher(this, [this](QObject *o, QEvent *e) { InputTo(o, e->type()); }));
+    UpdateEditItems();
 }
 
 void MainMenuBar::Untitled0()
@@ -69,16 +87,87 @@ void MainMenuBar::Untitled0()
 void MainMenuBar::Untitled1()
 {
     QMenu *edit = AddMenu(this, "EditMenu", QStringLiteral("&Edit"));
-    OnFocusedTextArea(AddItem(edit, "EditUndo", QStringLiteral("&Undo"), "Ctrl+Z"), [](QTextEdit *a) { a->undo(); });
+    connect(edit, &QMenu::aboutToShow, this, &MainMenuBar::UpdateEditItems);
+    OnEditTarget(this, AddItem(edit, "EditUndo", QStringLiteral("&Undo"), "Ctrl+Z"), [](QTextEdit *a) { a->undo(); });
     AddSeparator(edit, "EditSeparator1");
-    OnFocusedTextArea(AddItem(edit, "EditCut", QStringLiteral("Cu&t"), "Ctrl+X"), [](QTextEdit *a) { a->cut(); });
-    OnFocusedTextArea(AddItem(edit, "EditCopy", QStringLiteral("&Copy"), "Ctrl+C"), [](QTextEdit *a) { a->copy(); });
-    OnFocusedTextArea(AddItem(edit, "EditPaste", QStringLiteral("&Paste"), "Ctrl+V"), [](QTextEdit *a) { a->paste(); });
-    OnFocusedTextArea(AddItem(edit, "EditClear", QStringLiteral("&Delete"), ""),
-                      [](QTextEdit *a) { a->textCursor().removeSelectedText(); });
+    OnEditTarget(this, AddItem(edit, "EditCut", QStringLiteral("Cu&t"), "Ctrl+X"), [](QTextEdit *a) { a->cut(); });
+    OnEditTarget(this, AddItem(edit, "EditCopy", QStringLiteral("&Copy"), "Ctrl+C"), [](QTextEdit *a) { a->copy(); });
+    OnEditTarget(this, AddItem(edit, "EditPaste", QStringLiteral("&Paste"), "Ctrl+V"), [](QTextEdit *a) { a->paste(); });
+    OnEditTarget(this, AddItem(edit, "EditClear", QStringLiteral("&Delete"), ""),
+                 [](QTextEdit *a) { a->textCursor().removeSelectedText(); });
     AddSeparator(edit, "EditSeparator2");
-    OnFocusedTextArea(AddItem(edit, "EditSelectAll", QStringLiteral("Select &All"), "Ctrl+A"),
-                      [](QTextEdit *a) { a->selectAll(); });
+    OnEditTarget(this, AddItem(edit, "EditSelectAll", QStringLiteral("Select &All"), "Ctrl+A"),
+                 [](QTextEdit *a) { a->selectAll(); });
+}
+
+QTextEdit *MainMenuBar::EditTarget() const
+{
+    QWidget *active = QApplication::activeWindow();
+    if (!active)
+        return nullptr;
+    if (carried_ && active == window() && carried_->isVisible() && carried_->isEnabled())
+        return carried_;
+    auto *area = qobject_cast<QTextEdit *>(QApplication::focusWidget());
+    return area && area->window() == active ? area : nullptr;
+}
+
+void MainMenuBar::UpdateEditItems()
+{
+    QTextEdit *area = EditTarget();
+    Watch(area);
+    const bool editable = area && !area->isReadOnly();
+    const bool selection = area && area->textCursor().hasSelection();
+    const auto enable = [this](const char *name, bool on) {
+        if (QAction *item = Item(QString::fromLatin1(name)))
+            item->setEnabled(on);
+    };
+    enable("EditUndo", editable && area->isUndoRedoEnabled() && area->document()->isUndoAvailable());
+    enable("EditCut", editable && selection);
+    enable("EditCopy", selection);
+    enable("EditPaste", editable && area->canPaste());
+    enable("EditClear", editable && selection);
+    enable("EditSelectAll", area != nullptr);
+}
+
+// Follows the target's changes, so that the items' state is right for their shortcuts too.
+void MainMenuBar::Watch(QTextEdit *area)
+{
+    if (area == watched_)
+        return;
+    for (const QMetaObject::Connection &c : std::as_const(watching_))
+        disconnect(c);
+    watching_.clear();
+    watched_ = area;
+    if (!area)
+        return;
+    watching_ << connect(area, &QTextEdit::selectionChanged, this, &MainMenuBar::UpdateEditItems)
+              << connect(area, &QTextEdit::undoAvailable, this, &MainMenuBar::UpdateEditItems)
+              << connect(area, &QTextEdit::textChanged, this, &MainMenuBar::UpdateEditItems)
+              << connect(area, &QObject::destroyed, this, &MainMenuBar::UpdateEditItems);
+}
+
+void MainMenuBar::FocusChanged(QWidget *old, QWidget *now)
+{
+    // The focus left a text area of another window for this bar's window, or for none on the way
+    // there: that area stays the target until the learner presses or types in this window.
+    auto *area = qobject_cast<QTextEdit *>(old);
+    if (area && area->window() != window() && (!now || now->window() != area->window()))
+        carried_ = area;
+    else if (now && old && now->window() == old->window())
+        carried_ = nullptr;
+    UpdateEditItems();
+}
+
+// A press or a key in this bar's window, other than on the bar, ends the carried target.
+void MainMenuBar::InputTo(QObject *receiver, QEvent::Type type)
+{
+    if (!carried_ || (type != QEvent::MouseButtonPress && type != QEvent::KeyPress && type != QEvent::ShortcutOverride))
+        return;
+    auto *widget = qobject_cast<QWidget *>(receiver);
+    if (widget && widget->window() == window() && widget != this && !isAncestorOf(widget)) {
+        carried_ = nullptr;
+        UpdateEditItems();
+    }
 }
 
 void MainMenuBar::Untitled2()

@@ -17,6 +17,8 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include <optional>
+
 namespace tevra {
 
 struct ChallengeSet;
@@ -167,6 +169,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     class Content;
@@ -185,10 +189,12 @@ private:
     const ChallengeSet *BudgetChallengeSet() const;
     void Event_Close();
     int MenuBarHeight() const;
+    void PlaceContentAt(QPoint contentTopLeft);
 
     Content *content_ = nullptr;
     QHash<QString, QWidget *> controls_;
     int handlerRuns_ = 0;
+    std::optional<QPoint> contentTarget_; // where the content area was placed, until first shown
 };
 
 namespace instance {

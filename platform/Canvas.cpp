@@ -31,7 +31,8 @@ void Canvas::paintEvent(QPaintEvent *)
 
 void Canvas::mousePressEvent(QMouseEvent *event)
 {
-    if (MouseDown && event->button() == Qt::LeftButton) {
+    // A press of any button counts.
+    if (MouseDown) {
         const QPoint p = event->position().toPoint();
         if (MouseDown(p.x(), p.y()))
             return event->accept();

@@ -1,7 +1,8 @@
 #pragma once
 // A canvas control: the program draws it through a paint callback onto a Graphics of the widget's
-// size, and handles presses through a mouse-down callback. An optional backdrop picture is drawn
-// unscaled at (0, 0) before the paint callback. The canvas fills no background of its own.
+// size, and handles presses of any mouse button through a mouse-down callback. An optional
+// backdrop picture is drawn unscaled at (0, 0) before the paint callback. The canvas fills no
+// background of its own.
 
 #include "platform/Graphics.h"
 

@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -99,9 +101,41 @@ QWidget *MakeLabel(const ControlProps &p, QWidget *parent)
     return label;
 }
 
+// Popup menus are 20 pixels high with 16-pixel text. The style insets the text field by its frame
+// and centres the font's whole line in it, so the descenders are cut off, and with a font whose
+// ascent leaves room for accents above the capitals the letters sit low. The field keeps its
+// width and reaches down to the popup's bottom edge; its top is raised by twice that room, which
+// lifts the centred text by the room and centres the letters themselves.
+class PopupMenuStyle : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl sub,
+                         const QWidget *widget) const override
+    {
+        QRect r = QProxyStyle::subControlRect(control, option, sub, widget);
+        if (control == CC_ComboBox && sub == SC_ComboBoxEditField) {
+            const QFontMetrics &fm = option->fontMetrics;
+            const int room = qMax(0, qRound((fm.ascent() - fm.capHeight()) / 2.0));
+            r.setTop(option->rect.top() - 2 * room);
+            r.setBottom(option->rect.bottom());
+        }
+        return r;
+    }
+};
+
+QStyle *PopupMenuStyleInstance()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new PopupMenuStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
 QWidget *MakePopupMenu(const ControlProps &p, QWidget *parent)
 {
     auto *popup = new QComboBox(parent);
+    popup->setStyle(PopupMenuStyleInstance());
     ApplyCommon(popup, p);
     popup->setFont(ControlFont(p.TextFont, p.TextSize, p.Italic));
     popup->addItems(SplitRows(Text(p.Text)));

@@ -60,6 +60,7 @@ private slots:
         QTest::newRow("1280x720") << QSize(1280, 720) << 768 << -4 << 128;
         QTest::newRow("1280x721") << QSize(1280, 721) << 768 << -3 << 128;
         QTest::newRow("800x600") << QSize(800, 600) << 700 << -30 << -112;
+        QTest::newRow("1366x768") << QSize(1366, 768) << 768 << 20 << 171;
     }
     void placement()
     {
@@ -70,7 +71,9 @@ private slots:
         TevraWindow *w = OpenWindow(screen);
         QCOMPARE(w->ContentHeight(), height);
         QCOMPARE(w->ContentWidth(), 1024);
-        QCOMPARE(w->pos(), QPoint(left, top));
+        // Top and Left are those of the content area, below the menu bar.
+        QVERIFY(w->menuBar()->height() > 0);
+        QCOMPARE(w->centralWidget()->mapToGlobal(QPoint(0, 0)), QPoint(left, top));
         QCOMPARE(instance::BigIdeasWindow()->height(), height);
         QCOMPARE(instance::BigIdeasWindow()->width(), 1000);
         QCOMPARE(w->windowTitle(), QString("Tevra"));

@@ -111,6 +111,35 @@ private slots:
                          + " K");
     }
 
+    // A real press of any mouse button on a step arrow steps the value, as the left button does.
+    void stepArrowsTakeAnyButton_data()
+    {
+        QTest::addColumn<QString>("canvas");
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<int>("temperature");
+        QTest::addColumn<int>("time");
+        QTest::newRow("+1 K left") << "IncreaseTemperature1Canvas" << Qt::LeftButton << 5001 << 45;
+        QTest::newRow("+1 K right") << "IncreaseTemperature1Canvas" << Qt::RightButton << 5001 << 45;
+        QTest::newRow("+1 K middle") << "IncreaseTemperature1Canvas" << Qt::MiddleButton << 5001 << 45;
+        QTest::newRow("-100 K right") << "DecreaseTemperature100Canvas" << Qt::RightButton << 4900 << 45;
+        QTest::newRow("later right") << "IncreaseTimeCanvas" << Qt::RightButton << 5000 << 46;
+    }
+    void stepArrowsTakeAnyButton()
+    {
+        QFETCH(QString, canvas);
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(int, temperature);
+        QFETCH(int, time);
+        TevraWindow *w = OpenWindow();
+        auto *arrow = qobject_cast<Canvas *>(w->ControlByName(canvas));
+        QVERIFY(arrow);
+        w->ZelTabPanel()->setCurrentIndex(canvas.contains("Time") ? 2 : 1);
+        QTest::mousePress(arrow, button, Qt::NoModifier, QPoint(5, 5));
+        QTest::mouseRelease(arrow, button, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(w->TemperatureScrollBar()->value(), temperature);
+        QCOMPARE(w->TimeFromNowScrollBar()->value(), time);
+    }
+
     void exploreOptionsOnlyRepaint()
     {
         TevraWindow *w = OpenWindow();

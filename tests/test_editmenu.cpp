@@ -1,0 +1,184 @@
+// The Edit menu behaves like a platform Edit menu: each item is enabled exactly when it can act on
+// the focused text area of the active window, also the Big Ideas window's.
+#include "WindowFixture.h"
+
+#include "app/MainMenuBar.h"
+
+#include <QClipboard>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace tevra;
+using namespace tevra::test;
+
+namespace {
+
+const QStringList kEditItems = {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"};
+
+// The Edit items that are enabled, in menu order.
+QStringList Enabled()
+{
+    QStringList on;
+    for (const QString &name : kEditItems) {
+        QAction *item = instance::MainMenuBar()->Item(name);
+        if (item && item->isEnabled())
+            on << name;
+    }
+    return on;
+}
+
+void Trigger(const char *name)
+{
+    QAction *item = instance::MainMenuBar()->Item(QString::fromLatin1(name));
+    QVERIFY(item);
+    item->trigger();
+}
+
+// Makes window the active window with the focus on widget; false when the platform will not.
+bool FocusIn(QWidget *window, QWidget *widget)
+{
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    widget->setFocus();
+    return QApplication::activeWindow() == window && QApplication::focusWidget() == widget;
+}
+
+} // namespace
+
+class TestEditMenu : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { CloseWindows(); }
+
+    void noTextAreaFocused()
+    {
+        TevraWindow *w = OpenWindow();
+        w->ZelTabPanel()->setCurrentIndex(1);
+        QGuiApplication::clipboard()->setText("on the clipboard");
+        if (!FocusIn(w, w->TemperatureScrollBar()))
+            QSKIP("no keyboard focus on this platform");
+        QCOMPARE(Enabled(), QStringList());
+        instance::MainMenuBar()->UpdateEditItems();
+        QCOMPARE(Enabled(), QStringList());
+    }
+
+    void enabledExactlyWhenTheyCanAct_data()
+    {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<bool>("select");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("enabled");
+        QTest::newRow("focused only") << "" << false << "" << QStringList{"EditSelectAll"};
+        QTest::newRow("clipboard text") << "watts" << false << "" << QStringList{"EditPaste", "EditSelectAll"};
+        QTest::newRow("selection") << "" << true << ""
+                                   << QStringList{"EditCut", "EditCopy", "EditClear", "EditSelectAll"};
+        QTest::newRow("typed") << "" << false << "K" << QStringList{"EditUndo", "EditSelectAll"};
+        QTest::newRow("typed over a selection, clipboard text")
+            << "watts" << true << "K" << QStringList{"EditUndo", "EditPaste", "EditSelectAll"};
+    }
+    void enabledExactlyWhenTheyCanAct()
+    {
+        QFETCH(QString, clipboard);
+        QFETCH(bool, select);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, enabled);
+        TevraWindow *w = OpenWindow();
+        w->ZelTabPanel()->setCurrentIndex(1);
+        QTextEdit *area = w->ChallengeTextAreaA();
+        area->document()->clearUndoRedoStacks();
+        QGuiApplication::clipboard()->clear();
+        if (!clipboard.isEmpty())
+            QGuiApplication::clipboard()->setText(clipboard);
+        if (!FocusIn(w, area))
+            QSKIP("no keyboard focus on this platform");
+        if (select)
+            Trigger("EditSelectAll");
+        if (!typed.isEmpty())
+            QTest::keyClicks(area, typed);
+        // Kept up to date as things happen, and the same when the menu opens.
+        QCOMPARE(Enabled(), enabled);
+        emit instance::MainMenuBar()->Item("EditMenu")->menu()->aboutToShow();
+        QCOMPARE(Enabled(), enabled);
+    }
+
+    void itemsAct()
+    {
+        TevraWindow *w = OpenWindow();
+        w->ZelTabPanel()->setCurrentIndex(3);
+        QTextEdit *area = w->ChallengeTextAreaC();
+        area->setPlainText("albedo");
+        area->document()->clearUndoRedoStacks();
+        QGuiApplication::clipboard()->clear();
+        if (!FocusIn(w, area))
+            QSKIP("no keyboard focus on this platform");
+        Trigger("EditSelectAll");
+        Trigger("EditCopy");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("albedo"));
+        Trigger("EditCut");
+        QCOMPARE(area->toPlainText(), QString());
+        QCOMPARE(Enabled(), QStringList({"EditUndo", "EditPaste", "EditSelectAll"}));
+        Trigger("EditPaste");
+        Trigger("EditPaste");
+        QCOMPARE(area->toPlainText(), QString("albedoalbedo"));
+        Trigger("EditUndo");
+        QCOMPARE(area->toPlainText(), QString("albedo"));
+    }
+
+    void actsOnTheBigIdeasWindow()
+    {
+        TevraWindow *w = OpenWindow();
+        w->ZelTabPanel()->setCurrentIndex(1);
+        QTextEdit *mainArea = w->ChallengeTextAreaA();
+        const QString intro = mainArea->toPlainText();
+        BigIdeasWindow *big = instance::BigIdeasWindow();
+        QTextEdit *bigArea = big->BigIdeasTextArea();
+        bigArea->setPlainText("Hotter objects peak at shorter wavelengths.");
+        bigArea->document()->clearUndoRedoStacks();
+        QGuiApplication::clipboard()->clear();
+        if (!FocusIn(w, mainArea) || !FocusIn(big, bigArea))
+            QSKIP("no keyboard focus on this platform");
+
+        QCOMPARE(instance::MainMenuBar()->EditTarget(), bigArea);
+        QCOMPARE(Enabled(), QStringList({"EditSelectAll"}));
+        Trigger("EditSelectAll");
+        QCOMPARE(Enabled(), QStringList({"EditCut", "EditCopy", "EditClear", "EditSelectAll"}));
+        Trigger("EditCopy");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("Hotter objects peak at shorter wavelengths."));
+
+        // Clicking the menu bar activates the main window; the menu still reaches the Big Ideas text.
+        QApplication::setActiveWindow(w);
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(w));
+        QCOMPARE(instance::MainMenuBar()->EditTarget(), bigArea);
+        QTest::mousePress(instance::MainMenuBar(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 5));
+        QTest::mouseRelease(instance::MainMenuBar(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 5));
+        QCOMPARE(Enabled(), QStringList({"EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"}));
+        Trigger("EditClear");
+        QCOMPARE(bigArea->toPlainText(), QString());
+        QCOMPARE(mainArea->toPlainText(), intro);
+
+        // A press in the main window makes its own text area the target again.
+        QTest::mouseClick(mainArea->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(instance::MainMenuBar()->EditTarget(), mainArea);
+        Trigger("EditSelectAll");
+        QCOMPARE(mainArea->textCursor().selectedText().size(), intro.size());
+        QCOMPARE(bigArea->toPlainText(), QString());
+    }
+
+    void hiddenBigIdeasWindowIsNoTarget()
+    {
+        TevraWindow *w = OpenWindow();
+        w->ZelTabPanel()->setCurrentIndex(1);
+        BigIdeasWindow *big = instance::BigIdeasWindow();
+        if (!FocusIn(big, big->BigIdeasTextArea()))
+            QSKIP("no keyboard focus on this platform");
+        QTest::mouseClick(big->BigIdeasClosePushButton(), Qt::LeftButton);
+        QApplication::setActiveWindow(w);
+        w->TemperatureScrollBar()->setFocus();
+        QCOMPARE(instance::MainMenuBar()->EditTarget(), static_cast<QTextEdit *>(nullptr));
+        QCOMPARE(Enabled(), QStringList());
+    }
+};
+
+QTEST_MAIN(TestEditMenu)
+#include "test_editmenu.moc"
