@@ -20,7 +20,6 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -253,30 +252,7 @@ void TevraWindow::Event_Open()
 // area, not its frame, so a window manager puts its decorations around it.
 void TevraWindow::PlaceContentAt(QPoint contentTopLeft)
 {
-    contentTarget_ = contentTopLeft;
     setGeometry(QRect(contentTopLeft - QPoint(0, MenuBarHeight()), size()));
-}
-
-// A window manager that ignores where the window's own area was asked to be shows it offset by
-// its decorations. The first move after showing (the manager framing the window) puts the content
-// back where it was placed, once; moves after the first moments are the learner's own.
-void TevraWindow::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    if (contentTarget_)
-        QTimer::singleShot(2000, this, [this] { contentTarget_.reset(); });
-}
-
-void TevraWindow::moveEvent(QMoveEvent *event)
-{
-    QMainWindow::moveEvent(event);
-    if (!contentTarget_ || !isVisible())
-        return;
-    const QPoint target = *contentTarget_;
-    contentTarget_.reset();
-    const QPoint offset = target - content_->mapToGlobal(QPoint(0, 0));
-    if (!offset.isNull())
-        setGeometry(geometry().translated(offset));
 }
 
 void TevraWindow::Event_Close()

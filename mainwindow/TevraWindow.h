@@ -17,7 +17,6 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include <optional>
 
 namespace tevra {
 
@@ -169,8 +168,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     class Content;
@@ -194,7 +191,6 @@ private:
     Content *content_ = nullptr;
     QHash<QString, QWidget *> controls_;
     int handlerRuns_ = 0;
-    std::optional<QPoint> contentTarget_; // where the content area was placed, until first shown
 };
 
 namespace instance {
