@@ -15,7 +15,8 @@ ChallengeSet NightDaySet()
         QStringLiteral("Diurnal (daily) heating depends on the Sun's angle above the horizon, on how long the Sun "
                        "stays above the horizon, and on the properties of Earth's surface. This model is "
                        "simplified: it leaves out the other ways of moving heat (conduction, convection and latent "
-                       "heat), and it places the surface on the Equator at an equinox.")
+                       "heat), and it places the surface on the Equator at an equinox, with no air above it: nothing "
+                       "absorbs the sunlight on its way down or sends radiation back to the surface.")
             + CR
             + QStringLiteral("The black fabric experiments help to relate these ideas to diurnal heating cycles."),
         {

@@ -27,7 +27,8 @@ const GuideTab &ExploreGuide()
                               "7000 K? Is this a trend like the one for the peak wavelength?"),
                {QStringLiteral("An object at 5000 K emits 3.5 × 10^7 W/m² and one at 6000 K emits 7.3 × 10^7 W/m², "
                                "an increase of 3.8 × 10^7 W/m². From 6000 K to 7000 K the increase is 6.3 × 10^7 "
-                               "W/m², much larger. So it is not a trend like the peak wavelength's: each step of "
+                               "W/m², much larger (worked out before rounding: the Details box shows 7.3E7 and 1.4E8). So it is "
+                               "not a trend like the peak wavelength's: each step of "
                                "1000 K adds more than the one before. (The Details box writes 3.5 × 10^7 as 3.5E7.)"),
                 QStringLiteral("Carry on and you find the rule: total energy (W/m²) = 5.67 × 10^-8 × T^4, with T "
                                "in K.")}},

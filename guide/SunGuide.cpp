@@ -34,7 +34,7 @@ const GuideTab &SunGuide()
                                "from 7% to 9%."),
                 QStringLiteral("In more detail, because UV affects the stratosphere and life on Earth: UV-C "
                                "increased from 0.07% to 0.13% and UV-B from 2.66% to 3.82%. Multiplied by the total "
-                               "radiation at each time, UV-C increased from about 31,000 to 78,000 W/m² (more than "
+                               "radiation at each time (unrounded, not as the Details box rounds it), UV-C increased from about 31,000 to 78,000 W/m² (more than "
                                "doubled) and UV-B from about 1,224,000 to 2,285,000 W/m² (almost doubled)."),
                 QStringLiteral("UV-C creates the stratosphere: it breaks diatomic oxygen apart, which leads to "
                                "ozone, and ozone absorbs UV-B. More UV-C and UV-B make a warmer and lower "
@@ -58,7 +58,7 @@ const GuideTab &SunGuide()
                {QStringLiteral("In 4.5 billion years the Sun will be 829 K warmer and will emit 72% more blackbody "
                                "radiation. Its peak wavelength will be 444 nm (violet), and it will emit about 2.9 "
                                "times as much UV as today: 15.73% of 1.03 × 10^8 W/m², against 9.47% of 5.99 × 10^7 "
-                               "W/m² now. That much UV would be deadly to life, and conditions on Earth will be "
+                               "W/m² now (the Details box rounds these totals to 1E8 and 6E7). That much UV would be deadly to life, and conditions on Earth will be "
                                "deadly, harsh and hot.")}},
           }}},
         {

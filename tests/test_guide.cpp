@@ -271,6 +271,8 @@ private slots:
         QTest::newRow("Explore 2: first step") << 0 << 0 << 2 << "increase of " + Sci(t6000.total - t5000.total);
         QTest::newRow("Explore 2: second step") << 0 << 0 << 2 << "the increase is " + Sci(t7000.total - t6000.total);
         QTest::newRow("Explore 2: as the Details box") << 0 << 0 << 2 << Format(t5000.total, "#.#E#") + ".";
+        QTest::newRow("Explore 2: the Details box's rounded totals") << 0 << 0 << 2
+            << "the Details box shows " + Format(t6000.total, "#.#E#") + " and " + Format(t7000.total, "#.#E#") + ").";
         QTest::newRow("Explore 2: rule") << 0 << 0 << 2 << Sci(bb::Sigma, 2) + " × T^4";
         QTest::newRow("Explore 3: axis") << 0 << 0 << 3 << Format(1000, "#E#") + nm;
         QTest::newRow("Explore 3: 5000 K") << 0 << 0 << 3 << Sci(PlanckReference(1000, 5000)) + " W/m² per nm";
@@ -328,6 +330,8 @@ private slots:
         QTest::newRow("Sun 6: UV figures") << 1 << 0 << 6
             << Percent(future.UV(), "##.00") + " of " + Sci(future.total, 2) + " W/m², against " + Percent(now.UV(), "##.00")
                    + " of " + Sci(now.total, 2) + " W/m²";
+        QTest::newRow("Sun 6: the Details box's rounded totals") << 1 << 0 << 6
+            << "rounds these totals to " + Format(future.total, "#.#E#") + " and " + Format(now.total, "#.#E#") + ").";
         QTest::newRow("fabric 1: bulb") << 2 << 1 << 1
             << "3045 K emits about " + Percent(bulb[11], "##") + " of its radiation in the near infrared ("
                    + Percent(bulb[11] + bulb[12] + bulb[13], "##") + " in the infrared overall)";
