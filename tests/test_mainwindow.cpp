@@ -145,7 +145,7 @@ private slots:
         const QString budget = w->ChallengeTextAreaC()->toPlainText();
         QCOMPARE(budget, Plain(ChallengeIntro(BudgetGuide().sets.at(0))));
         QCOMPARE(budget.count('\n'), 3);
-        QVERIFY(budget.contains("at an equinox.\nThe black fabric experiments help to relate"));
+        QVERIFY(budget.contains("back to the surface.\nThe black fabric experiments help to relate"));
         QVERIFY(budget.endsWith("cycles.\n\nKey terms are in the File Menu."));
         QVERIFY(w->ChallengeTextAreaA()->toPlainText().startsWith("Explore the blackbody radiation emitted by objects"));
         for (QTextEdit *area : {w->ChallengeTextAreaA(), w->ChallengeTextAreaB(), w->ChallengeTextAreaC()})
