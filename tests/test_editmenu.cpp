@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QtTest>
 
 using namespace tevra;
@@ -61,6 +62,26 @@ private slots:
         QCOMPARE(Enabled(), QStringList());
         instance::MainMenuBar()->UpdateEditItems();
         QCOMPARE(Enabled(), QStringList());
+    }
+
+    // The program's own writing of the introduction is nothing to undo: right after opening, Undo
+    // is off in a challenge area, and Ctrl+Z leaves the introduction's 16-pixel Helvetica.
+    void nothingToUndoAfterOpening()
+    {
+        TevraWindow *w = OpenWindow();
+        w->ZelTabPanel()->setCurrentIndex(1);
+        QTextEdit *area = w->ChallengeTextAreaA();
+        if (!FocusIn(w, area))
+            QSKIP("no keyboard focus on this platform");
+        instance::MainMenuBar()->UpdateEditItems();
+        QVERIFY(!instance::MainMenuBar()->Item("EditUndo")->isEnabled());
+        const QString before = area->toPlainText();
+        QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(area->toPlainText(), before);
+        QTextCursor cursor(area->document());
+        cursor.movePosition(QTextCursor::End);
+        QCOMPARE(cursor.charFormat().font().pixelSize(), 16);
+        QCOMPARE(cursor.charFormat().font().family(), QString("Helvetica"));
     }
 
     void enabledExactlyWhenTheyCanAct_data()
