@@ -9,7 +9,7 @@ app=""
 xvfb=""
 trap 'kill $app $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 
-fail() { echo "FAIL: $*"; exit 1; }
+fail() { echo "FAIL: $*"; [ -s "$work/app.log" ] && tail -30 "$work/app.log"; exit 1; }
 
 # A private display: Xvfb picks a free number and writes it to fd 3.
 start_display() {
