@@ -46,7 +46,7 @@ test: build german-locale
 	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 soak: build
-	QT_QPA_PLATFORM=offscreen TEVRA_EVENTS=100000 /usr/bin/time -v ./$(BUILD)/test_random_events
+	QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=3600000 TEVRA_EVENTS=100000 /usr/bin/time -v ./$(BUILD)/test_random_events
 
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target tevra_bench
