@@ -1,16 +1,21 @@
 # Tevra: build, run and test from a fresh Debian machine.
 #   make run    install missing packages, build the program, start it
-#   make test   install missing packages, build, run every test (headless)
+#   make test   install missing packages, build, run every test (headless); then the whole suite
+#               again under a German locale, and once more built with AddressSanitizer and
+#               UndefinedBehaviorSanitizer (in build-asan/), with 10,000 random events on the window
+#   make soak   100,000 random events on the window (Release), with its time and peak memory
 #   make bench  build and run the benchmarks
 
 BUILD    ?= build
+SAN_BUILD ?= build-asan
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-urw-base35 fontconfig \
-            libbenchmark-dev googletest libgtest-dev xvfb xauth xdotool imagemagick
+            libbenchmark-dev googletest libgtest-dev xvfb xauth xdotool imagemagick \
+            locales time
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test bench build deps clean
+.PHONY: run test bench build deps clean german-locale soak
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -31,12 +36,24 @@ run: deps
 	cmake --build $(BUILD) -j $(JOBS) --target Tevra
 	./$(BUILD)/Tevra
 
-test: build
+# The German locale (decimal comma) that one pass of the suite runs under.
+german-locale: deps
+	@locale -a 2>/dev/null | grep -qix 'de_DE.utf8' || { echo "Generating de_DE.UTF-8"; \
+	  $(SUDO) localedef -i de_DE -f UTF-8 de_DE.UTF-8; }
+
+test: build german-locale
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEVRA_SANITIZE=ON
+	cmake --build $(SAN_BUILD) -j $(JOBS)
+	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+soak: build
+	QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=3600000 TEVRA_EVENTS=100000 /usr/bin/time -v ./$(BUILD)/test_random_events
 
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target tevra_bench
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tevra_bench
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD)

@@ -123,12 +123,25 @@ void TevraWindow::CreateControl(int index)
         static_cast<Canvas *>(w)->SetBackdrop(_x_Brisquelsmall());
 }
 
+// Shows the current page's controls and hides the others'. A hidden control keeps no keyboard
+// focus: Qt moves the focus off a hidden widget only while its window is active, so otherwise the
+// window would give it back on activation and a key would change a tab that is not shown.
 void TevraWindow::UpdatePages()
 {
     const int page = ZelTabPanel()->currentIndex() + 1;
+    QWidget *focus = focusWidget();
+    bool focusHidden = false;
     for (const ControlProps &p : kTevraControls)
-        if (p.TabPanelIndex > 0)
-            ControlByName(QString::fromLatin1(p.Name))->setVisible(p.TabPanelIndex == page);
+        if (p.TabPanelIndex > 0) {
+            QWidget *w = ControlByName(QString::fromLatin1(p.Name));
+            const bool shown = p.TabPanelIndex == page;
+            w->setVisible(shown);
+            if (!shown && focus && (w == focus || w->isAncestorOf(focus)))
+                focusHidden = true;
+        }
+    const QWidget *now = focusWidget();
+    if (focusHidden || (now && !now->isVisibleTo(this)))
+        ZelTabPanel()->setFocus(Qt::OtherFocusReason);
 }
 
 void TevraWindow::SetFocusOrder()

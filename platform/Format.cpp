@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace tevra {
 
@@ -24,7 +23,10 @@ Decimal ShortestDecimal(double x)
     for (std::size_t i = 0; i < e; ++i)
         if (text[i] != '.')
             d.digits += text[i];
-    d.exp = std::stoi(text.substr(e + 1));
+    const char *exp = text.c_str() + e + 1;
+    if (*exp == '+')
+        ++exp;
+    std::from_chars(exp, text.c_str() + text.size(), d.exp);
     while (d.digits.size() > 1 && d.digits.back() == '0')
         d.digits.pop_back();
     return d;
@@ -86,9 +88,12 @@ std::string FormatScientific(double x, const std::string &mantissaMask)
         t.pop_back();
     std::string out = x < 0 ? "-" : "";
     out += t[0];
-    if (t.size() > 1)
-        out += "." + t.substr(1);
-    out += "E" + std::to_string(d.exp);
+    if (t.size() > 1) {
+        out += '.';
+        out.append(t, 1);
+    }
+    out += 'E';
+    out += std::to_string(d.exp);
     return out;
 }
 
@@ -124,11 +129,13 @@ std::string FormatStd(double x, const std::string &mask)
     const auto firstNonZero = intDigits.find_first_not_of('0');
     intDigits = firstNonZero == std::string::npos ? "0" : intDigits.substr(firstNonZero);
 
-    std::string out = grouped ? GroupThousands(intDigits) : intDigits;
-    if (!frac.empty())
-        out += "." + frac;
-    if (x < 0 && !AllZero(out))
-        out.insert(0, "-");
+    const std::string body = grouped ? GroupThousands(intDigits) : intDigits;
+    std::string out = x < 0 && !AllZero(body + frac) ? "-" : "";
+    out += body;
+    if (!frac.empty()) {
+        out += '.';
+        out += frac;
+    }
     return out;
 }
 
@@ -136,15 +143,14 @@ std::string StrStd(double x)
 {
     if (!std::isfinite(x))
         return std::isnan(x) ? "NaN" : (x > 0 ? "INF" : "-INF");
+    if (x == 0)
+        return "0"; // also for -0
+    // std::to_chars writes as printf does in the "C" locale, whatever locale the program runs in.
     char buf[400];
-    if (x == std::trunc(x) && std::fabs(x) < 1e300)
-        std::snprintf(buf, sizeof buf, "%.0f", x);
-    else
-        std::snprintf(buf, sizeof buf, "%.7g", x);
-    std::string s = buf;
-    if (s == "-0")
-        s = "0";
-    return s;
+    const bool integral = x == std::trunc(x) && std::fabs(x) < 1e300;
+    const auto res = integral ? std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 0)
+                              : std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 7);
+    return std::string(buf, res.ptr);
 }
 
 } // namespace tevra

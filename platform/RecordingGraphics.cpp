@@ -4,7 +4,8 @@ namespace tevra {
 
 DrawOp RecordingGraphics::Current(DrawOp::Kind kind) const
 {
-    DrawOp op{kind};
+    DrawOp op{};
+    op.kind = kind;
     op.color = ForeColor();
     op.penWidth = PenWidth();
     op.font = TextFont();

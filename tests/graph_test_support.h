@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace tevra {
@@ -82,6 +83,8 @@ inline std::vector<const DrawOp *> StringsOfSize(const RecordingGraphics &g, dou
             out.push_back(op);
     return out;
 }
+// The lists hold pointers into g: a recording that dies with the statement cannot be asked.
+std::vector<const DrawOp *> StringsOfSize(RecordingGraphics &&, double) = delete;
 
 // The 2-pixel segments drawn in colour c: one curve.
 inline std::vector<const DrawOp *> Curve(const RecordingGraphics &g, Rgb c)
@@ -91,6 +94,15 @@ inline std::vector<const DrawOp *> Curve(const RecordingGraphics &g, Rgb c)
         if (op->penWidth == 2 && op->color == c)
             out.push_back(op);
     return out;
+}
+std::vector<const DrawOp *> Curve(RecordingGraphics &&, Rgb) = delete;
+
+// The left end of the first string drawn with text, NaN when there is none: a missing text fails
+// the comparison it is used in instead of crashing the test.
+inline double TextX(const RecordingGraphics &g, const QString &text)
+{
+    const DrawOp *op = g.FindText(text);
+    return op ? op->x1 : std::numeric_limits<double>::quiet_NaN();
 }
 
 inline QStringList TextsOf(const std::vector<const DrawOp *> &ops)
@@ -174,6 +186,7 @@ inline std::vector<const DrawOp *> BandLabels(const RecordingGraphics &g, Rgb c)
             out.push_back(op);
     return out;
 }
+std::vector<const DrawOp *> BandLabels(RecordingGraphics &&, Rgb) = delete;
 
 // The band rectangles, after the background.
 inline std::vector<const DrawOp *> BandRects(const RecordingGraphics &g)
@@ -183,6 +196,7 @@ inline std::vector<const DrawOp *> BandRects(const RecordingGraphics &g)
         rects.erase(rects.begin());
     return rects;
 }
+std::vector<const DrawOp *> BandRects(RecordingGraphics &&) = delete;
 
 // A white background over the whole surface, then the frame: bottom, left, top, right, black, 1 px.
 inline void VerifyBackgroundAndFrame(const RecordingGraphics &g, const Plot &p)

@@ -9,7 +9,7 @@ app=""
 xvfb=""
 trap 'kill $app $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 
-fail() { echo "FAIL: $*"; exit 1; }
+fail() { echo "FAIL: $*"; [ -s "$work/app.log" ] && tail -30 "$work/app.log"; exit 1; }
 
 # A private display: Xvfb picks a free number and writes it to fd 3.
 start_display() {
@@ -58,10 +58,12 @@ graph_pixels() {
   convert "$work/$1-graph.png" -depth 8 txt:- | grep -c "$2"
 }
 
-# Selects tab N (0 Overview … 4 About) by clicking it in the tab bar.
+# Selects tab N (0 Overview … 4 About) with the mouse wheel over the tab bar's left end, which lies on
+# the first tab whatever the font: up past the first tab, then down N tabs. No tab's x is assumed.
 select_tab() {
-  local xs=(40 140 260 420 540)
-  xdotool mousemove --window "$win" "${xs[$1]}" $((menu + 28)) click 1
+  xdotool mousemove --window "$win" 12 $((menu + 28))
+  xdotool click --repeat 6 --delay 40 4
+  [ "$1" -eq 0 ] || xdotool click --repeat "$1" --delay 40 5
 }
 
 # Ctrl+Q ends the program with status 0.

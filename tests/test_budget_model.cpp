@@ -179,14 +179,18 @@ TEST(BudgetRuns, NightAndTheSlotsBetweenMinutesStayZero)
     for (int row = 0; row < 6; ++row) {
         SCOPED_TRACE(kSurfaces[row].name);
         const BudgetSeries r = NightDay(row);
-        for (int t = 0; t <= 86400; t += 60)
-            if (t <= 21600 || t >= 64800)
+        for (int t = 0; t <= 86400; t += 60) {
+            if (t <= 21600 || t >= 64800) {
                 ASSERT_EQ(r.A[t], 0.0) << t;
-            else
+            } else {
                 ASSERT_GT(r.A[t], 0.0) << t;
-        for (int t = 0; t <= 86400; ++t)
-            if (t % 60 != 0)
+            }
+        }
+        for (int t = 0; t <= 86400; ++t) {
+            if (t % 60 != 0) {
                 ASSERT_TRUE(r.E[t] == 0 && r.A[t] == 0 && r.T[t] == 0) << t;
+            }
+        }
     }
 }
 

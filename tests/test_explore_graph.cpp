@@ -183,7 +183,7 @@ private slots:
         VerifyVerticalTitle(g, p, 0.2 * p.L);
         if (W == 778) {
             QCOMPARE_NEAR(xTitle->x1, 328.49, 0.005);
-            QCOMPARE_NEAR(g.FindText("Radiation Intensity [W/m^2/nm]")->x1, 15.56, 0.005);
+            QCOMPARE_NEAR(TextX(g, "Radiation Intensity [W/m^2/nm]"), 15.56, 0.005);
             QCOMPARE_NEAR(left[0]->x1, 28.8, 1e-9);
         }
 
@@ -394,7 +394,9 @@ private slots:
         // 10000 K: rises out of the bottom edge between 39 and 41 nm, runs to 99,990 nm; its peak
         // stays below the top edge.
         TevraState hot = StateAt(10000);
-        const auto blue = Curve(Record(800, hot, {10000, 1, 0, false, false}), kBlue);
+        const RecordingGraphics hotGraph = Record(800, hot, {10000, 1, 0, false, false});
+        const auto blue = Curve(hotGraph, kBlue);
+        QVERIFY(!blue.empty());
         QVERIFY(hot.Vu[39] < 0.001 && hot.Vu[41] >= 0.001);
         QCOMPARE_NEAR(blue.front()->x1, X(39), 1e-9);
         QCOMPARE(blue.front()->y1, p.B);
@@ -410,7 +412,9 @@ private slots:
         // 273 K: from the bottom edge near 4190 nm to the last sample of at least 0.001 near 43740
         // nm, where it ends without dropping to the bottom edge.
         TevraState cold = StateAt(273);
-        const auto ice = Curve(Record(800, cold, {273, 1, 0, true, true}), kBlue);
+        const RecordingGraphics coldGraph = Record(800, cold, {273, 1, 0, true, true});
+        const auto ice = Curve(coldGraph, kBlue);
+        QVERIFY(!ice.empty());
         int firstRight = 3;
         while (cold.Vu[firstRight] < 0.001)
             firstRight += 2;
@@ -677,7 +681,7 @@ private slots:
         const RecordingGraphics g = Record(778, {5000, -1, 0, true, true});
         QVERIFY(g.FindText("Blackbody Radiation with Logarithmic Scales"));
         VerifyNoScale(g);
-        QCOMPARE(g.FindText("Temperature:         5000 K")->x1, p.L + 10);
+        QCOMPARE(TextX(g, "Temperature:         5000 K"), p.L + 10);
     }
 
     // --- Pixels on the export picture ---------------------------------------------------------------

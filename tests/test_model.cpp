@@ -102,9 +102,11 @@ TEST_F(Opened, OffGridElementsStayZero)
     EXPECT_GT(s.Vu[10000], 0);
     for (int n = 2; n < 10000; n += 2)
         ASSERT_EQ(s.Vu[n], 0) << n;
-    for (int n = 10001; n <= 100000; ++n)
-        if (n % 10 != 0)
+    for (int n = 10001; n <= 100000; ++n) {
+        if (n % 10 != 0) {
             ASSERT_EQ(s.Vu[n], 0) << n;
+        }
+    }
     // Short wavelengths overflow the exponential: the value there is 0, not NaN.
     EXPECT_EQ(s.Vu[1], 0);
     EXPECT_EQ(s.Vu[3], 0);

@@ -84,9 +84,9 @@ private slots:
         const RecordingGraphics g = Record(778, {45, 0, false, false, false});
         QCOMPARE(g.ops[1].x1, 77.8);
         QCOMPARE(g.ops[1].x2, 739.1);
-        QCOMPARE(g.FindText("Current Sun's Blackbody Radiation")->x1, 249.0);
+        QCOMPARE(TextX(g, "Current Sun's Blackbody Radiation"), 249.0);
         const RecordingGraphics compared = Record(778, {45, 0, true, false, false});
-        QCOMPARE(compared.FindText("Current Sun's Blackbody Radiation")->x1, 239.0);
+        QCOMPARE(TextX(compared, "Current Sun's Blackbody Radiation"), 239.0);
     }
 
     void linearAxes_data()
@@ -248,6 +248,8 @@ private slots:
         QVERIFY(s.Vu[lastAbove] >= 1 && s.Vu[lastAbove + 10] < 1);
         const RecordingGraphics g = Record(778, s, {v, 1, true, false, false});
         const auto blue = Curve(g, kBlue);
+        const auto black = Curve(g, kBlack);
+        QVERIFY(!blue.empty() && !black.empty());
         QCOMPARE_NEAR(blue.front()->x1, p.LogX(firstAbove - 2), 1e-9);
         QCOMPARE(blue.front()->y1, p.B);
         QCOMPARE_NEAR(blue.front()->x2, p.LogX(firstAbove), 1e-9);
@@ -255,8 +257,8 @@ private slots:
         QCOMPARE_NEAR(blue.back()->x2, p.LogX(lastAbove), 1e-9);
         QVERIFY(blue.back()->y2 < p.B);
         // The present Sun's curve ends at 19,300 nm too.
-        QCOMPARE_NEAR(Curve(g, kBlack).back()->x2, p.LogX(19300), 1e-9);
-        for (const auto &curve : {blue, Curve(g, kBlack)})
+        QCOMPARE_NEAR(black.back()->x2, p.LogX(19300), 1e-9);
+        for (const auto &curve : {blue, black})
             for (const DrawOp *op : curve)
                 QVERIFY(op->y1 <= p.B && op->y2 <= p.B && op->y1 > p.T && op->y2 > p.T);
     }
@@ -267,8 +269,10 @@ private slots:
         // Linear: bands 1 to 10 whole and NIR cut at the right edge; logarithmic: all 13.
         const RecordingGraphics linear = Record(778, {45, 0, true, true, true});
         VerifyBandRects(linear, p, 11, [&](double nm) { return p.LinearX(nm, 2000); });
-        QCOMPARE_NEAR(BandRects(linear)[10]->x1, 329.09, 0.005);
-        QCOMPARE_NEAR(BandRects(linear)[10]->x2, 410.01, 0.005);
+        const auto rects = BandRects(linear);
+        QCOMPARE(rects.size(), std::size_t(11));
+        QCOMPARE_NEAR(rects[10]->x1, 329.09, 0.005);
+        QCOMPARE_NEAR(rects[10]->x2, 410.01, 0.005);
         VerifyBandRects(Record(778, {45, 1, true, true, true}), p, 13, [&](double nm) { return p.LogX(nm); });
         // "Spectrum" unticked: no colour, no label.
         const RecordingGraphics plain = Record(778, {45, 1, true, false, true});
@@ -453,6 +457,7 @@ private slots:
         TevraState s = Opened();
         const RecordingGraphics g = Record(778, s, {45, 0, false, false, false});
         const auto [below, left] = AxisLabels(g, Plot(778));
+        QVERIFY(!below.empty());
         QCOMPARE(below.back()->text, QString("5E4"));
         for (const DrawOp *op : left)
             QCOMPARE(op->text, QString("0"));
@@ -464,8 +469,8 @@ private slots:
         const RecordingGraphics g = Record(778, {0, -1, false, true, true});
         QVERIFY(g.FindText("Past Sun's Blackbody Radiation with Logarithmic Scales"));
         VerifyNoScale(g);
-        QCOMPARE(g.FindText("Sun in -4.5 b.y.")->x1, p.L + 144);
-        QCOMPARE(g.FindText("Temperature:         5338 K")->x1, p.L + 10);
+        QCOMPARE(TextX(g, "Sun in -4.5 b.y."), p.L + 144);
+        QCOMPARE(TextX(g, "Temperature:         5338 K"), p.L + 10);
     }
 
     void picture()

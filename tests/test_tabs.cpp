@@ -273,6 +273,43 @@ private slots:
         const QImage shot = w->SunCanvas()->grab().toImage();
         QCOMPARE(QColor(shot.pixel(5, 5)), QColor(Qt::white));
     }
+
+    // A tab switch moves the keyboard focus off the controls it hides, also while another window is
+    // active: when the main window is active again, keys reach no control of a hidden page.
+    void hiddenPageKeepsNoFocus_data()
+    {
+        QTest::addColumn<bool>("otherWindowActive");
+        QTest::newRow("main window active") << false;
+        QTest::newRow("another window active") << true;
+    }
+    void hiddenPageKeepsNoFocus()
+    {
+        QFETCH(bool, otherWindowActive);
+        TevraWindow *w = OpenWindow();
+        w->ZelTabPanel()->setCurrentIndex(1);
+        QApplication::setActiveWindow(w);
+        QWidget other;
+        if (otherWindowActive) {
+            other.show();
+            QApplication::setActiveWindow(&other);
+        }
+        w->TemperatureScrollBar()->setFocus();
+        QCOMPARE(w->focusWidget(), w->TemperatureScrollBar());
+        w->ZelTabPanel()->setCurrentIndex(2);
+        QVERIFY(w->focusWidget());
+        QVERIFY(w->focusWidget()->isVisible());
+        QApplication::setActiveWindow(w);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QVERIFY(focus->isVisible());
+        const double sunK = w->State.TemperatureK;
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_PageUp, Qt::Key_End})
+            QTest::keyClick(focus, key);
+        QCOMPARE(w->TemperatureScrollBar()->value(), 5000);
+        QCOMPARE(w->TemperatureOutLabel()->text(), QString("5000 K"));
+        if (w->ZelTabPanel()->currentIndex() == 2)
+            QCOMPARE(w->State.TemperatureK, sunK);
+    }
 };
 
 QTEST_MAIN(TestTabs)

@@ -1,0 +1,349 @@
+// A seeded stream of random learner actions on the real main window, with the window's invariants
+// checked after every one. TEVRA_EVENTS sets the count (10,000 by default), TEVRA_SEED the seed (a
+// fresh one by default); the seed is printed, and the same seed replays the same actions.
+#include "WindowFixture.h"
+#include "random_events_support.h"
+
+#include "app/MainMenuBar.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <random>
+
+using namespace tevra;
+using namespace tevra::test;
+
+namespace {
+
+int EnvInt(const char *name, int fallback)
+{
+    bool ok = false;
+    const int v = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? v : fallback;
+}
+
+} // namespace
+
+class TestRandomEvents : public QObject {
+    Q_OBJECT
+
+    std::mt19937 rng_;
+    TevraWindow *w_ = nullptr;
+    QString appFolder_;
+    QTemporaryDir emptyFolder_;
+    int exports_ = 0;
+    QStringList trail_; // the latest actions, for the failure message
+
+    int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    template <typename T> T PickOf(std::initializer_list<T> items) { return items.begin()[Pick(0, int(items.size()) - 1)]; }
+    void Note(const QString &what)
+    {
+        trail_ << what;
+        if (trail_.size() > 12)
+            trail_.removeFirst();
+    }
+
+    // The page's controls a learner can reach: shown, of the current page.
+    QList<QWidget *> ShownControls() const
+    {
+        QList<QWidget *> out;
+        for (const ControlProps &p : kTevraControls)
+            if (QWidget *c = w_->ControlByName(QString::fromLatin1(p.Name)); c && c->isVisibleTo(w_) && p.TabPanelIndex > 0)
+                if (!qobject_cast<QLabel *>(c))
+                    out << c;
+        return out;
+    }
+
+    Qt::MouseButton AnyButton() { return PickOf({Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}); }
+
+    void ActOnScrollBar(QScrollBar *bar)
+    {
+        const int choice = Pick(0, 4);
+        if (choice == 0) { // drag the handle to anywhere, past both ends included
+            QStyleOptionSlider opt;
+            opt.initFrom(bar);
+            opt.orientation = bar->orientation();
+            opt.minimum = bar->minimum();
+            opt.maximum = bar->maximum();
+            opt.sliderPosition = bar->sliderPosition();
+            opt.sliderValue = bar->value();
+            opt.singleStep = bar->singleStep();
+            opt.pageStep = bar->pageStep();
+            const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
+            const QPoint from = handle.center();
+            const QPoint to(Pick(-60, bar->width() + 60), from.y() + Pick(-5, 5));
+            Note(QStringLiteral("drag %1 from %2 to %3").arg(bar->objectName()).arg(from.x()).arg(to.x()));
+            QTest::mousePress(bar, Qt::LeftButton, {}, from);
+            QTest::mouseMove(bar, QPoint((from.x() + to.x()) / 2, to.y()));
+            QTest::mouseMove(bar, to);
+            QTest::mouseRelease(bar, Qt::LeftButton, {}, to);
+        } else if (choice == 1) { // a click on the arrows or the trough: line and page steps
+            const QPoint at(Pick(0, bar->width() - 1), Pick(0, bar->height() - 1));
+            Note(QStringLiteral("click %1 at %2,%3").arg(bar->objectName()).arg(at.x()).arg(at.y()));
+            QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+        } else if (choice == 2) {
+            const Qt::Key key = PickOf({Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End});
+            Note(QStringLiteral("key %1 on %2").arg(int(key), 0, 16).arg(bar->objectName()));
+            QTest::keyClick(bar, key);
+        } else {
+            const auto action = PickOf({QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
+                                        QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderPageStepSub,
+                                        QAbstractSlider::SliderToMinimum, QAbstractSlider::SliderToMaximum});
+            Note(QStringLiteral("action %1 on %2").arg(int(action)).arg(bar->objectName()));
+            bar->triggerAction(action);
+        }
+    }
+
+    void ActOnPopup(QComboBox *popup)
+    {
+        if (Pick(0, 3) == 0) {
+            const Qt::Key key = PickOf({Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End});
+            Note(QStringLiteral("key %1 on %2").arg(int(key), 0, 16).arg(popup->objectName()));
+            QTest::keyClick(popup, key);
+            return;
+        }
+        const int row = Pick(-1, popup->count() - 1); // every row, and none
+        Note(QStringLiteral("row %1 of %2").arg(row).arg(popup->objectName()));
+        popup->setCurrentIndex(row);
+    }
+
+    void ActOnTextArea(QTextEdit *area)
+    {
+        QApplication::setActiveWindow(w_);
+        area->setFocus();
+        if (Pick(0, 1) == 0) {
+            QString text;
+            const QString letters = QStringLiteral("abc XYZ 0.5,\u2019\u00ba\n\t");
+            for (int i = Pick(1, 12); i > 0; --i)
+                text += letters[Pick(0, int(letters.size()) - 1)];
+            Note(QStringLiteral("type %1 chars into %2").arg(text.size()).arg(area->objectName()));
+            for (QChar ch : text)
+                if (ch == u'\n')
+                    QTest::keyClick(area, Qt::Key_Return);
+                else if (ch == u'\t')
+                    QTest::keyClick(area, Qt::Key_Tab);
+                else if (ch.unicode() < 128)
+                    QTest::keyClick(area, char(ch.unicode()));
+                else
+                    QTest::sendKeyEvent(QTest::Click, area, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        } else {
+            const char *item = PickOf({"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"});
+            Note(QStringLiteral("%1 on %2").arg(item, area->objectName()));
+            Trigger(item);
+        }
+    }
+
+    void ActOnControl(QWidget *c)
+    {
+        if (auto *bar = qobject_cast<QScrollBar *>(c))
+            return ActOnScrollBar(bar);
+        if (auto *popup = qobject_cast<QComboBox *>(c))
+            return ActOnPopup(popup);
+        if (auto *area = qobject_cast<QTextEdit *>(c))
+            return ActOnTextArea(area);
+        if (auto *box = qobject_cast<QCheckBox *>(c)) {
+            Note(QStringLiteral("toggle %1").arg(box->objectName()));
+            return Pick(0, 1) ? QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2))
+                              : QTest::keyClick(box, Qt::Key_Space);
+        }
+        // A canvas: step buttons, logos, graphs, with any mouse button.
+        const Qt::MouseButton button = AnyButton();
+        const QPoint at(Pick(0, c->width() - 1), Pick(0, c->height() - 1));
+        Note(QStringLiteral("press %1 on %2 at %3,%4").arg(int(button)).arg(c->objectName()).arg(at.x()).arg(at.y()));
+        QTest::mouseClick(c, button, {}, at);
+    }
+
+    void Trigger(const char *item)
+    {
+        QAction *action = instance::MainMenuBar()->Item(QString::fromLatin1(item));
+        QVERIFY2(action, item);
+        action->trigger();
+    }
+
+    void SwitchTab()
+    {
+        QTabWidget *tabs = w_->ZelTabPanel();
+        if (Pick(0, 1) == 0) {
+            QTabBar *bar = tabs->tabBar();
+            const int tab = Pick(0, tabs->count() - 1);
+            Note(QStringLiteral("click tab %1").arg(tab));
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+        } else {
+            const bool back = Pick(0, 1);
+            Note(QStringLiteral("Ctrl+%1Tab").arg(back ? "Shift+" : ""));
+            QTest::keyClick(tabs, Qt::Key_Tab, back ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+        }
+    }
+
+    void OpenKeyTerms()
+    {
+        const bool present = Pick(0, 1);
+        const QString folder = present ? appFolder_ : emptyFolder_.path();
+        TheSeams().ApplicationFolder = [folder] { return folder; };
+        const Recorded before = Outside();
+        Note(QStringLiteral("Open Key Terms, document %1").arg(present ? "present" : "missing"));
+        Trigger("KeyTermsOpenKeyTerms");
+        QCOMPARE(Outside().opened.size(), before.opened.size() + (present ? 1 : 0));
+        QCOMPARE(Outside().messages.size(), before.messages.size() + (present ? 0 : 1));
+    }
+
+    void BigIdeas()
+    {
+        BigIdeasWindow *ideas = instance::BigIdeasWindow();
+        if (Pick(0, 1) == 0) {
+            Note(QStringLiteral("Big Ideas Close button"));
+            QTest::mouseClick(ideas->BigIdeasClosePushButton(), Qt::LeftButton);
+        } else {
+            Note(QStringLiteral("Big Ideas close box"));
+            ideas->close();
+        }
+        QVERIFY(instance::ExistingBigIdeasWindow() == ideas);
+        QVERIFY(!ideas->isVisible());
+    }
+
+    void Resize()
+    {
+        const bool extreme = Pick(0, 3) == 0;
+        const int width = extreme ? PickOf({1024, 2000}) : Pick(1024, 2000);
+        const int height = extreme ? PickOf({700, 1400}) : Pick(700, 1400);
+        Note(QStringLiteral("resize content to %1 x %2").arg(width).arg(height));
+        ResizeContent(w_, width, height);
+    }
+
+    void OneEvent()
+    {
+        const int kind = Pick(0, 99);
+        if (kind < 60) {
+            const QList<QWidget *> shown = ShownControls();
+            if (!shown.isEmpty())
+                ActOnControl(shown[Pick(0, int(shown.size()) - 1)]);
+        } else if (kind < 75) {
+            SwitchTab();
+        } else if (kind < 80) {
+            Resize();
+        } else if (kind < 85) {
+            Note(QStringLiteral("Save Graph"));
+            Trigger("FileSaveGraph");
+        } else if (kind < 89) {
+            OpenKeyTerms();
+        } else if (kind < 93) {
+            BigIdeas();
+        } else {
+            const char *logo = PickOf({"BrisquelCanvas0", "BrisquelCanvasA", "BrisquelCanvasB", "BrisquelCanvasC"});
+            if (QWidget *c = w_->ControlByName(QString::fromLatin1(logo)); c && c->isVisibleTo(w_)) {
+                Note(QStringLiteral("logo %1").arg(logo));
+                QTest::mouseClick(c, AnyButton(), {}, QPoint(Pick(0, c->width() - 1), Pick(0, c->height() - 1)));
+            }
+        }
+        // As the event loop would between two actions: the asked repaints, and the objects Qt let
+        // go with deleteLater() (a finished animation of each resize), which outside a running
+        // event loop only go on request.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(emptyFolder_.isValid());
+        appFolder_ = QCoreApplication::applicationDirPath();
+        QVERIFY2(QFileInfo::exists(appFolder_ + "/docs/RadiationKeyTerms.pdf"), "the build puts docs/ beside the tests");
+        CollectWarnings();
+    }
+
+    void randomEvents()
+    {
+        const int events = EnvInt("TEVRA_EVENTS", 10000);
+        const unsigned seed = unsigned(EnvInt("TEVRA_SEED", int(std::random_device{}() & 0x7fffffff)));
+        qInfo("random events: %d, seed %u (TEVRA_SEED=%u replays them)", events, seed, seed);
+        rng_.seed(seed);
+
+        w_ = OpenWindow(QSize(2560, 1600), appFolder_);
+        TheSeams().ExportPicture = [this](QWidget *, const QImage &picture) {
+            if (picture.isNull() || picture.width() <= 0)
+                Note(QStringLiteral("export of an empty picture"));
+            return ++exports_ % 2 == 1; // the dialog answered yes, then no, in turn
+        };
+        QApplication::setActiveWindow(w_);
+        QCoreApplication::processEvents();
+        // The stream opens with every tab painted at the largest and the smallest size, so that the
+        // memory measured after the first 1,000 events includes the largest pictures.
+        for (QSize size : {QSize(2000, 1400), QSize(1024, 700), QSize(2000, 1400)})
+            for (int tab = 0; tab < w_->ZelTabPanel()->count(); ++tab) {
+                ResizeContent(w_, size.width(), size.height());
+                w_->ZelTabPanel()->setCurrentIndex(tab);
+                QCoreApplication::processEvents();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+
+        // Memory: the peak after the first 1,000 events, and after the warm-up in which the allocator
+        // settles on its working set (a tenth of the run, at least 5,000 events).
+        const int settled = std::max(5000, events / 10);
+        long rssAfter1000 = 0;
+        long rssSettled = 0;
+        QSet<int> pagesSeen;
+        QSet<QString> endsReached;
+        for (int i = 0; i < events; ++i) {
+            OneEvent();
+            const QString broken = QTest::currentTestFailed() ? QStringLiteral("an action's own check failed")
+                                                              : BrokenInvariant(w_);
+            if (!broken.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3\nlatest actions:\n  %4")
+                                     .arg(seed).arg(i).arg(broken, trail_.join(QStringLiteral("\n  ")))));
+            if (i == 999)
+                rssAfter1000 = PeakResidentKiB();
+            if (i == settled - 1)
+                rssSettled = PeakResidentKiB();
+            pagesSeen.insert(w_->ZelTabPanel()->currentIndex());
+            for (QScrollBar *bar : {w_->TemperatureScrollBar(), w_->TimeFromNowScrollBar()}) {
+                if (bar->value() == bar->minimum())
+                    endsReached.insert(bar->objectName() + QStringLiteral(" minimum"));
+                if (bar->value() == bar->maximum())
+                    endsReached.insert(bar->objectName() + QStringLiteral(" maximum"));
+            }
+        }
+        qInfo("%d handler runs, %d pictures offered for export; text areas hold %d, %d and %d characters",
+              w_->HandlerRuns(), exports_, int(w_->ChallengeTextAreaA()->toPlainText().size()),
+              int(w_->ChallengeTextAreaB()->toPlainText().size()), int(w_->ChallengeTextAreaC()->toPlainText().size()));
+        // The stream reaches what it is meant to: every tab, both ends of both scroll bars, the handlers.
+        if (events >= 2000) {
+            QCOMPARE(pagesSeen.size(), qsizetype(w_->ZelTabPanel()->count()));
+            QCOMPARE(endsReached.size(), qsizetype(4));
+            QVERIFY(w_->HandlerRuns() > events / 4);
+        }
+        const long peak = PeakResidentKiB();
+        qInfo("peak resident memory: %ld KiB after 1,000 events, %ld KiB after %d, %ld KiB after %d", rssAfter1000,
+              rssSettled, settled, peak, events);
+#ifndef TEVRA_SANITIZED
+        // Under the sanitizers freed memory is held back on purpose; only the plain build is measured.
+        // Growth after the warm-up is a leak.
+        if (rssSettled > 0)
+            QVERIFY2(peak <= rssSettled * 11 / 10, "peak memory grew by more than 10 % after the warm-up");
+#endif
+    }
+
+    void cleanupTestCase() { CloseWindows(); }
+};
+
+int main(int argc, char **argv)
+{
+    // A screen large enough that the window at its largest lies on it, so every click lands.
+    QTemporaryDir config;
+    const QString file = config.filePath(QStringLiteral("screen.json"));
+    QFile json(file);
+    if (!json.open(QIODevice::WriteOnly))
+        return 1;
+    json.write(R"({"screens": [{"name": "big", "x": 0, "y": 0, "width": 2560, "height": 1600, "logicalDpi": 96, "dpr": 1}]})");
+    json.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + file.toLocal8Bit());
+    QApplication app(argc, argv);
+    TestRandomEvents test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_random_events.moc"
