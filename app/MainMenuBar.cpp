@@ -69,10 +69,21 @@ MainMenuBar::MainMenuBar() : QMenuBar(nullptr)
     Untitled0();
     Untitled1();
     Untitled2();
-    connect(qApp, &QApplication::focusChanged, this, &MainMenuBar::FocusChanged);
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &MainMenuBar::UpdateEditItems);
-    qApp->installEventFilter(new InputWatcher(this, [this](QObject *o, QEvent *e) { InputTo(o, e->type()); }));
+    applicationWatches_ << connect(qApp, &QApplication::focusChanged, this, &MainMenuBar::FocusChanged)
+                        << connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+                                   &MainMenuBar::UpdateEditItems);
+    inputWatcher_ = new InputWatcher(this, [this](QObject *o, QEvent *e) { InputTo(o, e->type()); });
+    qApp->installEventFilter(inputWatcher_);
     UpdateEditItems();
+}
+
+MainMenuBar::~MainMenuBar()
+{
+    for (const QMetaObject::Connection &c : std::as_const(applicationWatches_))
+        disconnect(c);
+    for (const QMetaObject::Connection &c : std::as_const(watching_))
+        disconnect(c);
+    delete inputWatcher_; // also removes it from the application's event filters
 }
 
 void MainMenuBar::Untitled0()

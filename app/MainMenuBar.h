@@ -14,6 +14,9 @@ class MainMenuBar : public QMenuBar {
     Q_OBJECT
 public:
     MainMenuBar();
+    // Stops watching the application before the bar's children go, so that nothing reaches a
+    // half-destroyed bar.
+    ~MainMenuBar() override;
 
     // The item (or menu title) of this name, or nullptr.
     QAction *Item(const QString &name) const;
@@ -39,6 +42,8 @@ private:
     QPointer<QTextEdit> carried_; // focused in another window when the learner came to this one
     QPointer<QTextEdit> watched_; // whose signals keep the Edit items up to date
     QList<QMetaObject::Connection> watching_;
+    QObject *inputWatcher_ = nullptr; // the application-wide event filter
+    QList<QMetaObject::Connection> applicationWatches_;
 };
 
 namespace instance {
