@@ -9,24 +9,11 @@ start_display
 start_program
 
 select_tab 1
-blue=0
-for _ in $(seq 20); do
-  sleep 0.25
-  shot explore
-  blue=$(graph_pixels explore '#0000FF')
-  [ "$blue" -gt 200 ] && break
-done
-[ "$blue" -gt 200 ] || fail "no blue curve on the Explore graph ($blue blue pixels)"
+wait_for_graph explore '#0000FF' >/dev/null || exit 1
 
 xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
 xdotool key --clearmodifiers ctrl+s
-dialog=""
-for _ in $(seq 50); do
-  dialog=$(xdotool search --onlyvisible --name '^Save Graph$' 2>/dev/null | head -1)
-  [ -n "$dialog" ] && break
-  sleep 0.1
-done
-[ -n "$dialog" ] || fail "Ctrl+S opened no window titled Save Graph"
+wait_for_window 'Save Graph' >/dev/null || exit 1
 sleep 0.5
 
 saved="$work/explore graph" # no suffix: the dialog adds its default, png

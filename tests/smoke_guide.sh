@@ -11,20 +11,17 @@ big_ideas_window() { xdotool search --onlyvisible --name '^Big Ideas$' 2>/dev/nu
 
 # The Overview logo: 150 x 55 at (854, 693) of the content area; click its middle.
 xdotool mousemove --window "$win" $((854 + 75)) $((menu + 693 + 27)) click 1
-big=""
-for _ in $(seq 50); do
-  big=$(big_ideas_window)
-  [ -n "$big" ] && break
-  sleep 0.1
-done
-[ -n "$big" ] || fail "no window titled Big Ideas after clicking the Overview logo"
+big=$(wait_for_window 'Big Ideas') || exit 1
 
-# Its Close button: 80 x 20 at (900, 720) of the window.
-sleep 0.3
-xdotool mousemove --window "$big" 940 730 click 1
-for _ in $(seq 50); do
-  [ -z "$(big_ideas_window)" ] && break
-  sleep 0.1
+# Its Close button: 80 x 20 at (900, 720) of the window. A click that comes before the newly shown
+# window takes input is tried again.
+for _ in 1 2 3; do
+  sleep 0.3
+  xdotool mousemove --window "$big" 940 730 click 1
+  for _ in $(seq 20); do
+    [ -z "$(big_ideas_window)" ] && break 2
+    sleep 0.1
+  done
 done
 [ -z "$(big_ideas_window)" ] || fail "the Close button did not hide the Big Ideas window"
 

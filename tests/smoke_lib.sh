@@ -9,7 +9,8 @@ app=""
 xvfb=""
 trap 'kill $app $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 
-fail() { echo "FAIL: $*"; [ -s "$work/app.log" ] && tail -30 "$work/app.log"; exit 1; }
+# Says what failed (on stderr, so that it shows from inside $(…) too) and ends the test.
+fail() { { echo "FAIL: $*"; [ -s "$work/app.log" ] && tail -30 "$work/app.log"; } >&2; exit 1; }
 
 # A private display: Xvfb picks a free number and writes it to fd 3.
 start_display() {
@@ -56,6 +57,32 @@ pixel() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -1 | grep -o '#[0
 graph_pixels() {
   convert "$work/$1.png" -crop "778x700+$((X + 20))+$((Y + menu + ${3:-50}))" +repage "$work/$1-graph.png"
   convert "$work/$1-graph.png" -depth 8 txt:- | grep -c "$2"
+}
+
+# Waits until the graph canvas of screenshot NAME shows at least 200 pixels of colour (#RRGGBB;
+# $3 as for graph_pixels); prints their count, or fails naming what is missing.
+wait_for_graph() {
+  local count=0
+  for _ in $(seq 20); do
+    sleep 0.25
+    shot "$1"
+    count=$(graph_pixels "$1" "$2" "${3:-50}")
+    [ "$count" -gt 200 ] && break
+  done
+  [ "$count" -gt 200 ] || fail "graph $1 shows $count pixels of $2"
+  echo "$count"
+}
+
+# Waits for a visible window titled exactly TITLE and prints its id, or fails.
+wait_for_window() {
+  local id=""
+  for _ in $(seq 50); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
+  [ -n "$id" ] || fail "no window titled $1"
+  echo "$id"
 }
 
 # Selects tab N (0 Overview … 4 About) with the mouse wheel over the tab bar's left end, which lies on

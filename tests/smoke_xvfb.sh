@@ -9,24 +9,10 @@ start_program
 [ "$WIDTH" -eq 1024 ] || fail "window is $WIDTH wide"
 
 select_tab 1
-blue=0
-for _ in $(seq 20); do
-  sleep 0.25
-  shot explore
-  blue=$(graph_pixels explore '#0000FF')
-  [ "$blue" -gt 200 ] && break
-done
-[ "$blue" -gt 200 ] || fail "no blue curve on the Explore graph ($blue blue pixels)"
+blue=$(wait_for_graph explore '#0000FF') || exit 1
 
 select_tab 3
-red=0
-for _ in $(seq 20); do
-  sleep 0.25
-  shot budget
-  red=$(graph_pixels budget '#FF0000' 48)
-  [ "$red" -gt 200 ] && break
-done
-[ "$red" -gt 200 ] || fail "no red absorbed curve on the Radiation Budgets graph ($red red pixels)"
+red=$(wait_for_graph budget '#FF0000' 48) || exit 1
 
 quit_program
 echo "smoke: window, ivory background, Explore curve ($blue blue pixels), budget curve ($red red pixels), Ctrl+Q exit 0"
