@@ -27,13 +27,7 @@ start_display() {
 start_program() {
   "$exe" > "$work/app.log" 2>&1 &
   app=$!
-  win=""
-  for _ in $(seq 100); do
-    win=$(xdotool search --onlyvisible --name '^Tevra$' 2>/dev/null | head -1)
-    [ -n "$win" ] && break
-    sleep 0.1
-  done
-  [ -n "$win" ] || fail "no window titled Tevra"
+  win=$(wait_for_window Tevra 100) || exit 1
   sleep 0.5
   eval "$(xdotool getwindowgeometry --shell "$win")" # X, Y, WIDTH, HEIGHT
   menu=$((HEIGHT - 768))                               # the content area is 1024 x 768
@@ -73,10 +67,11 @@ wait_for_graph() {
   echo "$count"
 }
 
-# Waits for a visible window titled exactly TITLE and prints its id, or fails.
+# Waits (up to TENTHS tenths of a second, 50 unless given) for a visible window titled exactly
+# TITLE and prints its id, or fails.
 wait_for_window() {
   local id=""
-  for _ in $(seq 50); do
+  for _ in $(seq "${2:-50}"); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
     [ -n "$id" ] && break
     sleep 0.1
