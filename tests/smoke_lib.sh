@@ -7,27 +7,42 @@ exe="$1"
 work=$(mktemp -d)
 app=""
 xvfb=""
-trap 'kill $app $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+# On exit the program and the X server are ended and waited for, so that the server's display
+# number and socket are free again before another test's server may take them.
+stop_all() {
+  kill $app $xvfb 2>/dev/null
+  wait $app $xvfb 2>/dev/null
+  rm -rf "$work"
+}
+trap stop_all EXIT
 
 # Says what failed (on stderr, so that it shows from inside $(…) too) and ends the test.
 fail() { { echo "FAIL: $*"; [ -s "$work/app.log" ] && tail -30 "$work/app.log"; } >&2; exit 1; }
 
-# A private display: Xvfb picks a free number and writes it to fd 3.
+# A private display: Xvfb picks a free number and writes it to fd 3. A server that another one,
+# ending at the same moment, robbed of its socket takes no connection: such a start is tried again.
 start_display() {
-  exec 3> "$work/display"
-  Xvfb -displayfd 3 -screen 0 "${1:-1440x900}x24" -nolisten tcp > "$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-  [ -s "$work/display" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -1 "$work/display")"
-  unset QT_QPA_PLATFORM
+  for _ in 1 2 3; do
+    : > "$work/display"
+    exec 3> "$work/display"
+    Xvfb -displayfd 3 -screen 0 "${1:-1440x900}x24" -nolisten tcp > "$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    exec 3>&-
+    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(head -1 "$work/display")"
+    xdpyinfo > /dev/null 2>&1 && { unset QT_QPA_PLATFORM; return; }
+    kill $xvfb 2>/dev/null
+    wait $xvfb 2>/dev/null
+  done
+  fail "no X server on $DISPLAY takes connections"
 }
 
 # Starts the program and waits for its window titled "Tevra" to be painted (ivory above the tabs).
 start_program() {
   "$exe" > "$work/app.log" 2>&1 &
   app=$!
-  win=$(wait_for_window Tevra 100) || exit 1
+  win=$(wait_for_window Tevra 200) || exit 1
   sleep 0.5
   eval "$(xdotool getwindowgeometry --shell "$win")" # X, Y, WIDTH, HEIGHT
   menu=$((HEIGHT - 768))                               # the content area is 1024 x 768

@@ -7,7 +7,7 @@
 start_display 1440x900
 openbox > "$work/wm.log" 2>&1 &
 wm=$!
-trap 'kill $app $wm $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $wm 2>/dev/null; stop_all' EXIT
 sleep 0.5
 start_program
 
