@@ -23,6 +23,18 @@ constexpr PictureFormat kDialogFormats[] = {
     {"BMP (*.bmp)", "bmp"},
 };
 
+// Only the offered formats keep the whole graph: others Qt can write shrink it (icons) or drop
+// its colours (one-bit formats).
+bool IsPictureFormat(const QByteArray &suffix)
+{
+    if (suffix == "jpeg")
+        return true;
+    for (const PictureFormat &f : kDialogFormats)
+        if (suffix == f.suffix)
+            return true;
+    return false;
+}
+
 } // namespace
 
 QImage RenderPicture(int width, int height, const std::function<void(Graphics &)> &draw)
@@ -41,7 +53,7 @@ bool WritePictureFile(const QImage &image, const QString &path)
     if (image.isNull() || path.isEmpty())
         return false;
     const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
-    if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format))
+    if (!IsPictureFormat(format) || !QImageWriter::supportedImageFormats().contains(format))
         return false;
     if (QFileInfo(path).isDir())
         return false;

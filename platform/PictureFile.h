@@ -18,8 +18,8 @@ namespace tevra {
 // batches lines and flushes them when it ends, so the image is taken only after it has ended.
 QImage RenderPicture(int width, int height, const std::function<void(Graphics &)> &draw);
 
-// Writes image to path in the format its suffix names (case aside), which must be one that
-// QImageWriter can write. The file is replaced atomically: true only when both the write and the
+// Writes image to path in the format its suffix names (case aside): PNG (.png), JPEG (.jpg,
+// .jpeg) or BMP (.bmp), the formats the dialog offers. The file is replaced atomically: true only when both the write and the
 // commit succeed; otherwise a file that was there before is left exactly as it was. The path is
 // handed to Qt's file classes as it stands.
 bool WritePictureFile(const QImage &image, const QString &path);

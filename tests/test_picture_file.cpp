@@ -100,6 +100,10 @@ private slots:
         QTest::newRow("no suffix") << "graph" << false;
         QTest::newRow("text suffix") << "graph.txt" << false;
         QTest::newRow("suffix only a dot") << "graph." << false;
+        QTest::newRow("icon (shrinks the graph)") << "graph.ico" << false;
+        QTest::newRow("cursor (shrinks the graph)") << "graph.cur" << false;
+        QTest::newRow("one-bit (drops its colours)") << "graph.xbm" << false;
+        QTest::newRow("portable bitmap") << "graph.pbm" << false;
         QTest::newRow("nothing to write") << "graph.png" << true;
     }
     void failureLeavesTheOldFile()
