@@ -3,6 +3,7 @@
 // the drawing, and the one message.
 #include "WindowFixture.h"
 
+#include "app/MainMenuBar.h"
 #include "model/Blackbody.h"
 #include "platform/Format.h"
 #include "platform/RecordingGraphics.h"
@@ -127,6 +128,43 @@ private slots:
             QCOMPARE(NotWhite(picture), 0); // a clean white page, never leftover memory
         else
             QVERIFY(NotWhite(picture) > 1000);
+    }
+
+    // File > Save Graph and its shortcut reach the same action on every tab, the Overview and
+    // About included.
+    void menuItemAndShortcut()
+    {
+        TevraWindow *w = OpenWindow();
+        QAction *item = instance::MainMenuBar()->Item(QStringLiteral("FileSaveGraph"));
+        QVERIFY(item);
+        QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        for (int tab = 0; tab < 5; ++tab) {
+            w->ZelTabPanel()->setCurrentIndex(tab);
+            const Exported &kept = AnswerExport(true);
+            QVERIFY(item->isEnabled());
+            item->trigger();
+            QCOMPARE(kept.pictures.size(), 1);
+            QCOMPARE(Outside().messages, QStringList{kSaved});
+            Outside().messages.clear();
+        }
+    }
+
+    // The curve drawn last (the surface temperature, after both radiation curves) is in the file:
+    // the picture is taken only after its surface has flushed its lines.
+    void lastCurveIsSaved()
+    {
+        TevraWindow *w = OpenWindow();
+        w->ZelTabPanel()->setCurrentIndex(BudgetPage);
+        w->GroundTemperatureCheckBox()->setChecked(true);
+        const Exported &kept = AnswerExport(true);
+        QVERIFY(w->_FileSaveGraph_Action());
+        QCOMPARE(kept.pictures.size(), 1);
+        const QImage &picture = kept.pictures.first();
+        int green = 0;
+        for (int y = 70; y < 595; ++y)
+            for (int x = 81; x < 720; ++x)
+                green += picture.pixel(x, y) == qRgb(0, 175, 0);
+        QVERIFY2(green > 500, qPrintable(QString::number(green)));
     }
 
     // The graph is laid out for 800 x 700 whatever the window's size: the plot frame's sides are
