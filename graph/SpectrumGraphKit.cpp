@@ -135,6 +135,7 @@ private:
     void FrameAndTitle()
     {
         DrawFrameLines(g_, f_);
+        // The surface is left black at 24 whether or not there is a title: later stages rely on it.
         g_.SetForeColor(kBlack);
         g_.SetTextSize(24);
         if (!view_.title.isEmpty())
@@ -413,6 +414,7 @@ private:
 
     void Legend()
     {
+        // Black at 16 whether or not a legend line is drawn.
         g_.SetForeColor(kBlack);
         g_.SetTextSize(16);
         if (!view_.legendBlack.isEmpty())
