@@ -1,5 +1,7 @@
 #include "app/MainMenuBar.h"
 
+#include "platform/TextArea.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QPointer>
@@ -26,6 +28,15 @@ QAction *AddSeparator(QMenu *menu, const char *name)
     QAction *separator = menu->addSeparator();
     separator->setObjectName(QString::fromLatin1(name));
     return separator;
+}
+
+// An item that answers its shortcut from every window of the program, as one global menu bar
+// would: the Big Ideas window, which covers most of the main window, has no menus of its own.
+// Text areas let its shortcut through rather than take it as an editing key.
+QAction *ProgramWide(QAction *action)
+{
+    action->setShortcutContext(Qt::ApplicationShortcut);
+    return action;
 }
 
 QMenu *AddMenu(QMenuBar *bar, const char *name, const QString &title)
@@ -69,6 +80,13 @@ MainMenuBar::MainMenuBar() : QMenuBar(nullptr)
     Untitled0();
     Untitled1();
     Untitled2();
+    QList<QKeySequence> programWide;
+    for (QAction *title : actions())
+        if (QMenu *menu = title->menu())
+            for (QAction *item : menu->actions())
+                if (item->shortcutContext() == Qt::ApplicationShortcut)
+                    programWide << item->shortcut();
+    TextArea::SetMenuShortcuts(programWide);
     applicationWatches_ << connect(qApp, &QApplication::focusChanged, this, &MainMenuBar::FocusChanged)
                         << connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
                                    &MainMenuBar::UpdateEditItems);
@@ -89,8 +107,8 @@ MainMenuBar::~MainMenuBar()
 void MainMenuBar::Untitled0()
 {
     QMenu *file = AddMenu(this, "FileMenu", QStringLiteral("&File"));
-    AddItem(file, "FileSaveGraph", QStringLiteral("Save Graph"), "Ctrl+S");
-    QAction *quit = AddItem(file, "FileQuit", QStringLiteral("&Quit"), "Ctrl+Q");
+    ProgramWide(AddItem(file, "FileSaveGraph", QStringLiteral("Save Graph"), "Ctrl+S"));
+    QAction *quit = ProgramWide(AddItem(file, "FileQuit", QStringLiteral("&Quit"), "Ctrl+Q"));
     quit->setMenuRole(QAction::QuitRole);
     connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
@@ -184,7 +202,7 @@ void MainMenuBar::InputTo(QObject *receiver, QEvent::Type type)
 void MainMenuBar::Untitled2()
 {
     QMenu *keyTerms = AddMenu(this, "KeyTermsMenu", QStringLiteral("Key Terms"));
-    AddItem(keyTerms, "KeyTermsOpenKeyTerms", QStringLiteral("Open Key Terms"), "Ctrl+K");
+    ProgramWide(AddItem(keyTerms, "KeyTermsOpenKeyTerms", QStringLiteral("Open Key Terms"), "Ctrl+K"));
 }
 
 QAction *MainMenuBar::Item(const QString &name) const

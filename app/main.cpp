@@ -1,6 +1,7 @@
 // Tevra: a simulator of thermal (blackbody) radiation for the classroom.
 #include "app/MainMenuBar.h"
 #include "mainwindow/TevraWindow.h"
+#include "platform/PictureFile.h"
 
 #include <QApplication>
 
@@ -16,6 +17,7 @@ public:
 
 int main(int argc, char **argv)
 {
+    tevra::IgnoreFileSizeSignal();
     Tevra app(argc, argv);
     Tevra::setApplicationName(QStringLiteral("Tevra"));
     Tevra::setQuitOnLastWindowClosed(false); // closing the main window quits, the Big Ideas window does not

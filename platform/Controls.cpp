@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/StyledText.h"
+#include "platform/TextArea.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -161,7 +162,7 @@ QWidget *MakeCheckBox(const ControlProps &p, QWidget *parent)
 
 QWidget *MakeTextArea(const ControlProps &p, QWidget *parent)
 {
-    auto *area = new QTextEdit(parent);
+    auto *area = new TextArea(parent);
     ApplyCommon(area, p);
     area->setFont(ControlFont(p.TextFont, p.TextSize, p.Italic));
     area->setAcceptRichText(false);

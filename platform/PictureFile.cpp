@@ -4,8 +4,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QLineEdit>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#include <csignal>
 
 namespace tevra {
 
@@ -70,6 +73,28 @@ bool WritePictureFile(const QImage &image, const QString &path)
     return file.commit();
 }
 
+void IgnoreFileSizeSignal()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN); // the write fails with EFBIG instead
+#endif
+}
+
+QString TypedPicturePath(const QString &typed, const QString &folder, const QString &suffix)
+{
+    QString name = typed.trimmed();
+    if (name.isEmpty())
+        return QString();
+    if (name == QLatin1String("~") || name.startsWith(QLatin1String("~/")))
+        name = QDir::homePath() + name.mid(1);
+    const QString path = QDir::cleanPath(QDir(folder).filePath(name)); // an absolute name stays itself
+    if (name.endsWith(QLatin1Char('/')) || QFileInfo(path).isDir())
+        return path;
+    if (IsPictureFormat(QFileInfo(path).suffix().toLower().toLatin1()))
+        return path;
+    return name.endsWith(QLatin1Char('.')) ? path + suffix : path + QLatin1Char('.') + suffix;
+}
+
 QString PictureDialogFolder()
 {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -99,10 +124,29 @@ void SetUpPictureDialog(QFileDialog &dialog)
     dialog.setDefaultSuffix(QString::fromLatin1(kDialogFormats[0].suffix));
 }
 
+PictureDialog::PictureDialog(QWidget *parent) : QFileDialog(parent) { SetUpPictureDialog(*this); }
+
+void PictureDialog::accept()
+{
+    auto *box = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    const QString path = box ? TypedPicturePath(box->text(), directory().absolutePath(), defaultSuffix()) : QString();
+    if (path.isEmpty()) {
+        QFileDialog::accept();
+        return;
+    }
+    // Qt's dialog resolves a bare name against the working directory when it decides whether the
+    // name is a folder, and prefers rows selected in its list to the name box: it is given the
+    // whole path, with no row selected.
+    selectFile(path);
+    box->setText(path);
+    QFileDialog::accept();
+    if (result() != QDialog::Accepted && isVisible()) // the learner kept the old file, or went into a folder
+        box->setText(QFileInfo(path).isDir() ? QString() : QFileInfo(path).fileName());
+}
+
 bool ExportPictureWithDialog(QWidget *parent, const QImage &picture)
 {
-    QFileDialog dialog(parent);
-    SetUpPictureDialog(dialog);
+    PictureDialog dialog(parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const QStringList files = dialog.selectedFiles();

@@ -4,12 +4,12 @@
 
 #include "platform/Graphics.h"
 
+#include <QFileDialog>
 #include <QImage>
 #include <QString>
 
 #include <functional>
 
-class QFileDialog;
 class QWidget;
 
 namespace tevra {
@@ -24,10 +24,32 @@ QImage RenderPicture(int width, int height, const std::function<void(Graphics &)
 // handed to Qt's file classes as it stands.
 bool WritePictureFile(const QImage &image, const QString &path);
 
+// Makes a write past the file-size limit (ulimit -f) fail instead of ending the program: the save
+// then says it was not saved, and the learner's graph and typed answers stay. Run once at start-up.
+void IgnoreFileSizeSignal();
+
 // Sets up a save dialog for a picture: Qt's own (non-native) dialog in save mode, PNG (the
 // default), JPEG and BMP, a default suffix that follows the chosen format, the dialog's own
 // overwrite confirmation, starting in the user's pictures folder (home if there is none).
+// The dialog itself is a PictureDialog, which completes the typed name before it accepts.
 void SetUpPictureDialog(QFileDialog &dialog);
+
+// The file that a name typed into the save dialog stands for. Spaces at the name's ends are dropped;
+// a relative name belongs to `folder`, the folder the dialog shows (never the working directory),
+// and "~" to the home folder. Unless the name already ends in an offered suffix (.png, .jpg, .jpeg,
+// .bmp, in any case), `suffix` is added: "Sun 4.5 b.y. ago" becomes "Sun 4.5 b.y. ago.png",
+// "graph.xyz" "graph.xyz.png". A name of an existing folder, or one that ends in a separator, stays
+// a folder. An empty name gives an empty path.
+QString TypedPicturePath(const QString &typed, const QString &folder, const QString &suffix);
+
+// The save dialog for a picture, set up as SetUpPictureDialog says. Before it accepts, the name in
+// its name box becomes the whole path TypedPicturePath makes of it, so that the dialog's overwrite
+// question names the file really written.
+class PictureDialog : public QFileDialog {
+public:
+    explicit PictureDialog(QWidget *parent = nullptr);
+    void accept() override;
+};
 
 // The folder the dialog starts in.
 QString PictureDialogFolder();

@@ -3,8 +3,13 @@
 #include "WindowFixture.h"
 
 #include "app/MainMenuBar.h"
+#include "export/SaveGraph.h"
+#include "platform/TextArea.h"
 
 #include <QClipboard>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QtTest>
@@ -198,6 +203,120 @@ private slots:
         w->TemperatureScrollBar()->setFocus();
         QCOMPARE(instance::MainMenuBar()->EditTarget(), static_cast<QTextEdit *>(nullptr));
         QCOMPARE(Enabled(), QStringList());
+    }
+
+    // A paste with nothing to paste (data with no format at all, as X11 hands over before anything
+    // was copied) changes nothing in any of the four text areas, by the area's own paste, the menu
+    // and the shortcut alike.
+    void pasteOfNoFormatIsNothing()
+    {
+        TevraWindow *w = OpenWindow();
+        BigIdeasWindow *big = instance::BigIdeasWindow();
+        big->BigIdeasTextArea()->setPlainText("Hotter objects peak at shorter wavelengths.");
+        const QList<QTextEdit *> areas = {w->ChallengeTextAreaA(), w->ChallengeTextAreaB(), w->ChallengeTextAreaC(),
+                                          big->BigIdeasTextArea()};
+        QMimeData nothing;
+        QVERIFY(nothing.formats().isEmpty());
+        for (QTextEdit *area : areas) {
+            auto *textArea = dynamic_cast<TextArea *>(area);
+            QVERIFY2(textArea, qPrintable(area->objectName()));
+            const QString before = area->toPlainText();
+            QVERIFY(!textArea->canInsertFromMimeData(&nothing));
+            textArea->insertFromMimeData(&nothing);
+            QCOMPARE(area->toPlainText(), before);
+        }
+
+        // Through the clipboard: Ctrl+V in the area and the Edit menu's Paste, which stays off.
+        QGuiApplication::clipboard()->setMimeData(new QMimeData);
+        w->ZelTabPanel()->setCurrentIndex(1);
+        QTextEdit *area = w->ChallengeTextAreaA();
+        const QString before = area->toPlainText();
+        if (!FocusIn(w, area))
+            QSKIP("no keyboard focus on this platform");
+        QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(area->toPlainText(), before);
+        QVERIFY(!Enabled().contains("EditPaste"));
+        QGuiApplication::clipboard()->setText("watts");
+        QVERIFY(Enabled().contains("EditPaste"));
+    }
+
+    // Save Graph, Open Key Terms and Quit answer their shortcuts while the Big Ideas window is the
+    // active window, also with the focus in its text area (where Ctrl+K would otherwise delete to the
+    // end of the line), and act for the main window.
+    void programShortcutsFromTheBigIdeasWindow()
+    {
+        QTemporaryDir noDocs; // an application folder without docs/
+        TevraWindow *w = OpenWindow(QSize(1440, 900), noDocs.path());
+        QStringList exported;
+        TheSeams().ExportPicture = [&exported](QWidget *parent, const QImage &picture) {
+            exported << QStringLiteral("%1 %2x%3").arg(parent ? parent->objectName() : QString("none"))
+                            .arg(picture.width()).arg(picture.height());
+            return false;
+        };
+        w->show();
+        BigIdeasWindow *big = instance::BigIdeasWindow();
+        QTextEdit *bigArea = big->BigIdeasTextArea();
+        const QString text = "Hotter objects peak at shorter wavelengths.";
+        bigArea->setPlainText(text);
+        if (!FocusIn(big, bigArea))
+            QSKIP("no keyboard focus on this platform");
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(big));
+
+        QTest::keyClick(bigArea, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(exported, QStringList{w->objectName() + " 800x700"});
+        QCOMPARE(Outside().messages, QStringList{NotSavedMessage(QString(CR))});
+
+        QTest::keyClick(bigArea, Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(Outside().messages.size(), 2);
+        QCOMPARE(Outside().messages.last(), QString("Key Terms file is not present. Please check application files."));
+        QCOMPARE(bigArea->toPlainText(), text);
+
+        // Quit's own effect is cut off here (it would end the test); the smoke test sees it end the
+        // program.
+        QAction *quit = instance::MainMenuBar()->Item("FileQuit");
+        QVERIFY(quit);
+        QObject::disconnect(quit, &QAction::triggered, qApp, nullptr);
+        QSignalSpy quitting(quit, &QAction::triggered);
+        big->BigIdeasClosePushButton()->setFocus();
+        QTest::keyClick(big->BigIdeasClosePushButton(), Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(quitting.count(), 1);
+        QObject::connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    }
+
+    // A text area gives way to the menus' program-wide shortcuts even where it would take the key as
+    // an editing key (on X11, Ctrl+K deletes to the end of the line). Shown with Ctrl+A, which every
+    // platform's text area takes.
+    void textAreaGivesWayToMenuShortcuts()
+    {
+        instance::MainMenuBar();
+        const QList<QKeySequence> menus = TextArea::MenuShortcuts();
+        QCOMPARE(menus, (QList<QKeySequence>{QKeySequence("Ctrl+S"), QKeySequence("Ctrl+Q"), QKeySequence("Ctrl+K")}));
+        TextArea area;
+        const auto overridden = [&area] {
+            QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_A, Qt::ControlModifier);
+            QApplication::sendEvent(&area, &override);
+            return override.isAccepted();
+        };
+        TextArea::SetMenuShortcuts({});
+        QVERIFY(overridden());
+        TextArea::SetMenuShortcuts({QKeySequence("Ctrl+S"), QKeySequence("Ctrl+A")});
+        QVERIFY(!overridden());
+        TextArea::SetMenuShortcuts(menus);
+    }
+
+    // In a challenge area of the main window too, Ctrl+K opens the key terms and leaves the text.
+    void keyTermsShortcutInAChallengeArea()
+    {
+        QTemporaryDir noDocs;
+        TevraWindow *w = OpenWindow(QSize(1440, 900), noDocs.path());
+        w->ZelTabPanel()->setCurrentIndex(1);
+        QTextEdit *area = w->ChallengeTextAreaA();
+        const QString before = area->toPlainText();
+        if (!FocusIn(w, area))
+            QSKIP("no keyboard focus on this platform");
+        QTest::keyClick(area, Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(Outside().messages, QStringList{"Key Terms file is not present. Please check application files."});
+        QCOMPARE(area->toPlainText(), before);
     }
 };
 

@@ -57,13 +57,17 @@ private:
     int ticks_ = 0;
 };
 
-// The dialog's step: choose the format row `filter` (if any), type `path` and save.
-std::function<void(QWidget *)> SaveAs(const QString &path, const QString &filter = QString())
+// The dialog's step: go to `folder` (if any), choose the format row `filter` (if any), type `path`
+// and save.
+std::function<void(QWidget *)> SaveAs(const QString &path, const QString &filter = QString(),
+                                      const QString &folder = QString())
 {
-    return [path, filter](QWidget *w) {
+    return [path, filter, folder](QWidget *w) {
         auto *dialog = qobject_cast<QFileDialog *>(w);
         if (!dialog)
             return;
+        if (!folder.isEmpty())
+            dialog->setDirectory(folder);
         if (auto *formats = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo")); formats && !filter.isEmpty()) {
             formats->setCurrentIndex(formats->findText(filter));
             emit formats->activated(formats->currentIndex());
@@ -76,14 +80,24 @@ std::function<void(QWidget *)> SaveAs(const QString &path, const QString &filter
     };
 }
 
-// A message box's step: press its button `button`.
-std::function<void(QWidget *)> Press(QMessageBox::StandardButton button)
+// A message box's step: note its text in `text` (if given) and press its button `button`.
+std::function<void(QWidget *)> Press(QMessageBox::StandardButton button, QString *text = nullptr)
 {
-    return [button](QWidget *w) {
-        if (auto *box = qobject_cast<QMessageBox *>(w); box && box->button(button))
+    return [button, text](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (box && text)
+            *text = box->text();
+        if (box && box->button(button))
             box->button(button)->click();
     };
 }
+
+// Runs the test's body in the working directory `folder`, and returns to the old one.
+struct WorkingDirectory {
+    explicit WorkingDirectory(const QString &folder) : old(QDir::currentPath()) { QDir::setCurrent(folder); }
+    ~WorkingDirectory() { QDir::setCurrent(old); }
+    QString old;
+};
 
 } // namespace
 
@@ -156,25 +170,38 @@ private slots:
 
     // --- The real dialog, answered from the event loop -----------------------------------------------
 
+    // Names typed into the dialog's folder, or as a whole path: the file that is written.
     void dialogSaves_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("wholePath");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("format");
-        QTest::newRow("default format") << "graph" << "" << "graph.png" << QByteArray("png");
-        QTest::newRow("JPEG chosen") << "graph" << "JPEG (*.jpg *.jpeg)" << "graph.jpg" << QByteArray("jpeg");
-        QTest::newRow("BMP chosen") << "graph" << "BMP (*.bmp)" << "graph.bmp" << QByteArray("bmp");
-        QTest::newRow("suffix typed") << "graph.bmp" << "" << "graph.bmp" << QByteArray("bmp");
+        const QString png = "PNG (*.png)", jpeg = "JPEG (*.jpg *.jpeg)", bmp = "BMP (*.bmp)";
+        QTest::newRow("default format") << "graph" << false << "" << "graph.png" << QByteArray("png");
+        QTest::newRow("JPEG chosen") << "graph" << false << jpeg << "graph.jpg" << QByteArray("jpeg");
+        QTest::newRow("BMP chosen") << "graph" << false << bmp << "graph.bmp" << QByteArray("bmp");
+        QTest::newRow("suffix typed") << "graph.bmp" << false << "" << "graph.bmp" << QByteArray("bmp");
+        QTest::newRow("whole path typed") << "graph" << true << "" << "graph.png" << QByteArray("png");
+        QTest::newRow("dots in the name") << "Sun 4.5 b.y. ago" << false << png << "Sun 4.5 b.y. ago.png" << QByteArray("png");
+        QTest::newRow("dots in a whole path") << "Sun 4.5 b.y. ago" << true << png << "Sun 4.5 b.y. ago.png" << QByteArray("png");
+        QTest::newRow("unknown suffix, PNG") << "graph.xyz" << false << png << "graph.xyz.png" << QByteArray("png");
+        QTest::newRow("unknown suffix, BMP") << "graph.xyz" << false << bmp << "graph.xyz.bmp" << QByteArray("bmp");
+        QTest::newRow("capital suffix") << "graph.JPG" << false << png << "graph.JPG" << QByteArray("jpeg");
+        QTest::newRow("jpeg suffix") << "graph.jpeg" << false << bmp << "graph.jpeg" << QByteArray("jpeg");
+        QTest::newRow("spaces at the ends") << "  graph.png " << false << jpeg << "graph.png" << QByteArray("png");
+        QTest::newRow("ends in a dot") << "graph." << false << png << "graph.png" << QByteArray("png");
     }
     void dialogSaves()
     {
         QFETCH(QString, typed);
+        QFETCH(bool, wholePath);
         QFETCH(QString, filter);
         QFETCH(QString, file);
         QFETCH(QByteArray, format);
         QTemporaryDir dir;
-        ModalAnswers answers({SaveAs(dir.filePath(typed), filter)});
+        ModalAnswers answers({wholePath ? SaveAs(dir.filePath(typed), filter) : SaveAs(typed, filter, dir.path())});
         QVERIFY(ExportPictureWithDialog(nullptr, Graph()));
         QCOMPARE(answers.answered, 1);
         QCOMPARE(Entries(dir.path()), QStringList{file});
@@ -183,24 +210,70 @@ private slots:
         QCOMPARE(reader.size(), QSize(800, 700));
     }
 
+    // A bare name that a folder of the working directory bears still names a file in the folder the
+    // dialog shows; a folder of the dialog's own folder is entered, not written over.
+    void dialogIgnoresTheWorkingDirectory()
+    {
+        QTemporaryDir cwd, dir;
+        QVERIFY(QDir(cwd.path()).mkdir("sun"));
+        WorkingDirectory here(cwd.path());
+        ModalAnswers answers({SaveAs("sun", QString(), dir.path())});
+        QVERIFY(ExportPictureWithDialog(nullptr, Graph()));
+        QCOMPARE(Entries(dir.path()), QStringList{"sun.png"});
+        QCOMPARE(QImage(dir.filePath("sun.png")).size(), QSize(800, 700));
+        QCOMPARE(Entries(cwd.path() + "/sun"), QStringList{});
+    }
+
+    void dialogEntersAFolderOfItsOwn()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("sun"));
+        QString entered;
+        ModalAnswers answers({[&](QWidget *w) {
+            SaveAs("sun", QString(), dir.path())(w);
+            if (auto *dialog = qobject_cast<QFileDialog *>(w)) {
+                entered = dialog->directory().absolutePath();
+                SaveAs("graph")(w);
+            }
+        }});
+        QVERIFY(ExportPictureWithDialog(nullptr, Graph()));
+        QCOMPARE(entered, QDir(dir.filePath("sun")).absolutePath());
+        QCOMPARE(Entries(dir.path()), QStringList{"sun"});
+        QCOMPARE(Entries(dir.filePath("sun")), QStringList{"graph.png"});
+    }
+
+    // The overwrite question comes after the suffix is added, so it names the file really written.
+    void overwriteQuestionNamesTheRealFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(Write(dir.filePath("graph.png"), "older"));
+        QString question;
+        ModalAnswers answers({SaveAs("graph", QString(), dir.path()), Press(QMessageBox::Yes, &question)});
+        QVERIFY(ExportPictureWithDialog(nullptr, Graph()));
+        QCOMPARE(answers.answered, 2);
+        QVERIFY2(question.startsWith("graph.png already exists."), qPrintable(question));
+        QCOMPARE(Entries(dir.path()), QStringList{"graph.png"});
+        QCOMPARE(QImage(dir.filePath("graph.png")).size(), QSize(800, 700));
+    }
+
     void dialogDoesNotSave_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("existing");
-        QTest::addColumn<int>("button"); // the answer to the overwrite question, if asked
-        QTest::newRow("cancelled") << "" << false << 0;
-        QTest::newRow("unknown suffix") << "graph.xyz" << false << 0;
-        QTest::newRow("replace refused") << "graph.png" << true << int(QMessageBox::No);
+        QTest::addColumn<QString>("existing"); // a file that is there before
+        QTest::addColumn<int>("button");       // the answer to the overwrite question, if asked
+        QTest::newRow("cancelled") << "" << "" << 0;
+        QTest::newRow("replace refused") << "graph.png" << "graph.png" << int(QMessageBox::No);
+        QTest::newRow("replace refused, suffix added") << "graph" << "graph.png" << int(QMessageBox::No);
     }
     void dialogDoesNotSave()
     {
         QFETCH(QString, typed);
-        QFETCH(bool, existing);
+        QFETCH(QString, existing);
         QFETCH(int, button);
         QTemporaryDir dir;
         const QByteArray old("the learner's earlier graph\n");
-        if (existing)
-            QVERIFY(Write(dir.filePath(typed), old));
+        if (!existing.isEmpty())
+            QVERIFY(Write(dir.filePath(existing), old));
         QList<std::function<void(QWidget *)>> steps;
         if (!typed.isEmpty())
             steps << SaveAs(dir.filePath(typed));
@@ -209,9 +282,9 @@ private slots:
         ModalAnswers answers(steps);
         QVERIFY(!ExportPictureWithDialog(nullptr, Graph()));
         QCOMPARE(answers.answered, steps.size());
-        QCOMPARE(Entries(dir.path()), existing ? QStringList{typed} : QStringList{});
-        if (existing)
-            QCOMPARE(Contents(dir.filePath(typed)), old);
+        QCOMPARE(Entries(dir.path()), existing.isEmpty() ? QStringList{} : QStringList{existing});
+        if (!existing.isEmpty())
+            QCOMPARE(Contents(dir.filePath(existing)), old);
     }
 
     void dialogReplacesWhenConfirmed()

@@ -138,7 +138,8 @@ private slots:
 
 #ifdef Q_OS_UNIX
     // A write that fails part way (here the file-size limit stops it after 200 bytes) is not a
-    // save, and the earlier file stays whole.
+    // save, and the earlier file stays whole. Past the limit the write fails: the program ignores
+    // the signal that would otherwise end it.
     void failedWriteLeavesTheOldFile_data()
     {
         QTest::addColumn<QString>("name");
@@ -156,14 +157,16 @@ private slots:
 
         rlimit saved{};
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_DFL); // as a new process has it
+        IgnoreFileSizeSignal();                                 // as start-up does
         rlimit small = saved;
         small.rlim_cur = 200;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
         const bool written = WritePictureFile(graph, path);
         setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
+        const auto handler = std::signal(SIGXFSZ, oldHandler);
 
+        QVERIFY(handler == SIG_IGN);
         QVERIFY(!written);
         QCOMPARE(Contents(path), old);
         QCOMPARE(Entries(dir.path()), QStringList{name});
