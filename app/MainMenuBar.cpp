@@ -1,7 +1,5 @@
 #include "app/MainMenuBar.h"
 
-#include "platform/TextArea.h"
-
 #include <QApplication>
 #include <QClipboard>
 #include <QPointer>
@@ -32,7 +30,6 @@ QAction *AddSeparator(QMenu *menu, const char *name)
 
 // An item that answers its shortcut from every window of the program, as one global menu bar
 // would: the Big Ideas window, which covers most of the main window, has no menus of its own.
-// Text areas let its shortcut through rather than take it as an editing key.
 QAction *ProgramWide(QAction *action)
 {
     action->setShortcutContext(Qt::ApplicationShortcut);
@@ -80,13 +77,6 @@ MainMenuBar::MainMenuBar() : QMenuBar(nullptr)
     Untitled0();
     Untitled1();
     Untitled2();
-    QList<QKeySequence> programWide;
-    for (QAction *title : actions())
-        if (QMenu *menu = title->menu())
-            for (QAction *item : menu->actions())
-                if (item->shortcutContext() == Qt::ApplicationShortcut)
-                    programWide << item->shortcut();
-    TextArea::SetMenuShortcuts(programWide);
     applicationWatches_ << connect(qApp, &QApplication::focusChanged, this, &MainMenuBar::FocusChanged)
                         << connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
                                    &MainMenuBar::UpdateEditItems);

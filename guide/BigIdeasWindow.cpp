@@ -75,8 +75,9 @@ void BigIdeasWindow::Event_Close()
 
 void BigIdeasWindow::closeEvent(QCloseEvent *event)
 {
-    // Closing only hides the window; it lives for the whole run.
-    event->ignore();
+    // Closing only hides the window; it lives for the whole run. The close is accepted, not refused:
+    // when the program quits, Qt closes every window first and gives up quitting if one refuses.
+    event->accept();
     Event_Close();
 }
 

@@ -1,9 +1,6 @@
 #pragma once
-// The program's editable text area: a QTextEdit that survives any paste and gives the program's
-// own menu shortcuts precedence over its editing keys.
+// The program's editable text area: a QTextEdit that survives any paste.
 
-#include <QKeySequence>
-#include <QList>
 #include <QTextEdit>
 
 class QMimeData;
@@ -19,15 +16,6 @@ public:
     // its first format without looking.
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
-
-    // Key sequences that belong to the program's menus from every window (Save Graph, Quit, Open
-    // Key Terms). A text area lets them through instead of taking them as editing keys: on X11,
-    // Ctrl+K would otherwise delete to the end of the line.
-    static void SetMenuShortcuts(const QList<QKeySequence> &shortcuts);
-    static QList<QKeySequence> MenuShortcuts();
-
-protected:
-    bool event(QEvent *e) override;
 };
 
 } // namespace tevra

@@ -241,8 +241,7 @@ private slots:
     }
 
     // Save Graph, Open Key Terms and Quit answer their shortcuts while the Big Ideas window is the
-    // active window, also with the focus in its text area (where Ctrl+K would otherwise delete to the
-    // end of the line), and act for the main window.
+    // active window, also with the focus in its text area, and act for the main window.
     void programShortcutsFromTheBigIdeasWindow()
     {
         QTemporaryDir noDocs; // an application folder without docs/
@@ -281,27 +280,6 @@ private slots:
         QTest::keyClick(big->BigIdeasClosePushButton(), Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(quitting.count(), 1);
         QObject::connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-    }
-
-    // A text area gives way to the menus' program-wide shortcuts even where it would take the key as
-    // an editing key (on X11, Ctrl+K deletes to the end of the line). Shown with Ctrl+A, which every
-    // platform's text area takes.
-    void textAreaGivesWayToMenuShortcuts()
-    {
-        instance::MainMenuBar();
-        const QList<QKeySequence> menus = TextArea::MenuShortcuts();
-        QCOMPARE(menus, (QList<QKeySequence>{QKeySequence("Ctrl+S"), QKeySequence("Ctrl+Q"), QKeySequence("Ctrl+K")}));
-        TextArea area;
-        const auto overridden = [&area] {
-            QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_A, Qt::ControlModifier);
-            QApplication::sendEvent(&area, &override);
-            return override.isAccepted();
-        };
-        TextArea::SetMenuShortcuts({});
-        QVERIFY(overridden());
-        TextArea::SetMenuShortcuts({QKeySequence("Ctrl+S"), QKeySequence("Ctrl+A")});
-        QVERIFY(!overridden());
-        TextArea::SetMenuShortcuts(menus);
     }
 
     // In a challenge area of the main window too, Ctrl+K opens the key terms and leaves the text.

@@ -435,18 +435,39 @@ private slots:
         QTest::mouseClick(big->BigIdeasClosePushButton(), Qt::LeftButton);
         QVERIFY(!big->isVisible());
         big->show();
-        QVERIFY(!big->close());
+        QVERIFY(big->close()); // accepted, so that quitting is never refused
         QVERIFY(!big->isVisible());
         QCOMPARE(instance::BigIdeasWindow(), big);
         QCOMPARE(big->BigIdeasTextArea()->toPlainText(), QString("kept"));
         QVERIFY(!big->testAttribute(Qt::WA_QuitOnClose));
     }
 
+    // Closing the main window and the Quit item end the program, also while the Big Ideas window,
+    // which only hides when it is closed, is shown; whichever window is active.
+    void closingTheMainWindowQuits_data()
+    {
+        QTest::addColumn<bool>("quitItem");
+        QTest::addColumn<bool>("bigIdeasActive");
+        QTest::newRow("close box") << false << false;
+        QTest::newRow("close box, Big Ideas active") << false << true;
+        QTest::newRow("Quit") << true << false;
+        QTest::newRow("Quit, Big Ideas active") << true << true;
+    }
     void closingTheMainWindowQuits()
     {
+        QFETCH(bool, quitItem);
+        QFETCH(bool, bigIdeasActive);
         TevraWindow *w = OpenWindow();
-        instance::BigIdeasWindow()->show();
-        QTimer::singleShot(0, w, [w] { w->close(); });
+        w->show();
+        BigIdeasWindow *big = instance::BigIdeasWindow();
+        big->show();
+        QApplication::setActiveWindow(bigIdeasActive ? static_cast<QWidget *>(big) : w);
+        QTimer::singleShot(0, w, [w, quitItem] {
+            if (quitItem)
+                instance::MainMenuBar()->Item("FileQuit")->trigger();
+            else
+                w->close();
+        });
         QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(7); });
         QCOMPARE(QApplication::exec(), 0);
     }
