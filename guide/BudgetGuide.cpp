@@ -11,14 +11,16 @@ namespace {
 ChallengeSet NightDaySet()
 {
     return {
-        // Two paragraphs joined by a single line break.
-        QStringLiteral("Diurnal (daily) heating depends on the Sun's angle above the horizon, on how long the Sun "
-                       "stays above the horizon, and on the properties of Earth's surface. This model is "
-                       "simplified: it leaves out the other ways of moving heat (conduction, convection and latent "
-                       "heat), and it places the surface on the Equator at an equinox, with no air above it: nothing "
-                       "absorbs the sunlight on its way down or sends radiation back to the surface.")
-            + CR
-            + QStringLiteral("The black fabric experiments help to relate these ideas to diurnal heating cycles."),
+        // Two paragraphs joined by a single line break; the first ends with the note that the model has
+        // no air, and the second is two pieces that leave two spaces between "useful" and "to".
+        QStringLiteral("Diurnal heating is affected by the angle of the Sun above the horizon, how long it is above "
+                       "the horizon, and the properties of the Earth's surface. This is a simplified model - other "
+                       "forms of heat transfer are not considered (conduction,  convection, and latent heat) and "
+                       "the location is the Equator during an equinox.")
+            + QStringLiteral(" Unlike the real Earth, the model has no air above the surface, so no greenhouse gases "
+                             "send radiation back to it.")
+            + CR + QStringLiteral("The black fabric experiments are useful ")
+            + QStringLiteral(" to relate to diurnal heating cycles."),
         {
             {QStringLiteral("Coldest"), QStringLiteral("When is the coldest time of day? Why?"),
              {QStringLiteral("Without clouds to return far infrared at night, the coldest time is around sunrise. "
@@ -85,15 +87,14 @@ ChallengeSet FabricSet()
                              "about 72% of its radiation in the near infrared (88% in the infrared overall), as the "
                              "Explore tab shows. So #1 absorbs the most near infrared (NIR), and #3 reflects the "
                              "most."),
-              QStringLiteral("The same matters for clothing: about 43% of the Sun's radiation is near infrared, so "
-                             "two black shirts can warm up very differently in sunshine.")}},
+              QStringLiteral("The same matters for clothing: about 43% of the Sun's radiation is near infrared.")}},
             {QStringLiteral("Reflectance"),
              QStringLiteral("Look at the photographs of the three black fabrics in visible light and in near "
                             "infrared (choose them in the Overview tab's popup menu). Which fabric is #1, which is "
                             "#2 and which is #3?"),
              {QStringLiteral("#1 heated the most, so it absorbs the most NIR, the band in which the bulb emits "
                              "most, as the Explore tab shows. It is fabric A in the photographs."),
-              QStringLiteral("#3 changed the least, so it reflects the most NIR. It is fabric B."),
+              QStringLiteral("#3 changed the least. It is fabric B."),
               QStringLiteral("#2 changed a moderate amount. It is fabric C.")}},
             {QStringLiteral("Balance"),
              QStringLiteral("For all three samples, the fabric temperatures stop changing a few minutes after the "

@@ -7,9 +7,8 @@ namespace tevra {
 const GuideTab &ExploreGuide()
 {
     static const GuideTab tab{
-        {{QStringLiteral("Explore the blackbody radiation emitted by objects at different temperatures: the range of "
-                         "wavelengths, the peak wavelength, the total energy and how the energy is spread over the "
-                         "wavelengths."),
+        {{QStringLiteral("Explore the blackbody radiation emitted from objects with different temperatures, from the "
+                         "range of of wavelengths, peak wavelength, total energy, and distribution of wavelengths."),
           {
               {QStringLiteral("Peak Wavelength"),
                QStringLiteral("What is the peak wavelength emitted by an object at 5000 K and at 5100 K? By how many "
@@ -17,8 +16,7 @@ const GuideTab &ExploreGuide()
                               "compare with the change in peak wavelength between 5100 K and 5200 K?"),
                {QStringLiteral("At 5000 K the peak wavelength is 579.6 nm, and at 5100 K it is 568.2 nm: a decrease "
                                "of 11.4 nm over 100 K. At 5200 K it is 557.3 nm, a decrease of 10.9 nm from 5100 K. "
-                               "So the peak wavelength decreases at a slower rate as the temperature increases. (The "
-                               "Details box writes 579.6 nm as 5.796E2 nm.)"),
+                               "So the peak wavelength decreases at a slower rate as the temperature increases."),
                 QStringLiteral("Carry on and you find the rule: peak wavelength (nm) = 2,897,769 / T, with T in K. "
                                "That is about 2,900,000 / T.")}},
               {QStringLiteral("Total Energy"),
@@ -27,9 +25,7 @@ const GuideTab &ExploreGuide()
                               "7000 K? Is this a trend like the one for the peak wavelength?"),
                {QStringLiteral("An object at 5000 K emits 3.5 × 10^7 W/m² and one at 6000 K emits 7.3 × 10^7 W/m², "
                                "an increase of 3.8 × 10^7 W/m². From 6000 K to 7000 K the increase is 6.3 × 10^7 "
-                               "W/m², much larger (worked out before rounding: the Details box shows 7.3E7 and 1.4E8). So it is "
-                               "not a trend like the peak wavelength's: each step of "
-                               "1000 K adds more than the one before. (The Details box writes 3.5 × 10^7 as 3.5E7.)"),
+                               "W/m² (worked out before rounding: the Details box shows 7.3E7 and 1.4E8)."),
                 QStringLiteral("Carry on and you find the rule: total energy (W/m²) = 5.67 × 10^-8 × T^4, with T "
                                "in K.")}},
               {QStringLiteral("Energy Per Wavelength"),
@@ -39,31 +35,29 @@ const GuideTab &ExploreGuide()
                                "emits 2.2 × 10^4 W/m² per nm, and one at 6000 K emits 3.7 × 10^4 W/m² per nm, an "
                                "increase of 1.5 × 10^4 W/m² per nm. From 6000 K to 7000 K it increases by 1.8 × "
                                "10^4 W/m² per nm."),
-                QStringLiteral("Carry on and you find that the energy emitted at one wavelength increases faster and "
-                               "faster, roughly exponentially, as the temperature increases.")}},
+                QStringLiteral("Carry on and you find that the energy emitted at one wavelength increases "
+                               "exponentially as the temperature increases.")}},
               {QStringLiteral("Power Spectrum"),
                QStringLiteral("What percentage of the radiation is ultraviolet (UV) for objects at 5000 K, 6000 K "
                               "and 7000 K? How does it change with every step of 1000 K?"),
-               {QStringLiteral("The distribution line under the graph shows the UV share rising from 5% at 5000 K to "
-                               "12% at 6000 K and 20% at 7000 K. Each step of 1000 K adds more than the one before, "
-                               "so the UV share rises at an increasing rate as the temperature increases.")}},
+               {QStringLiteral("The UV share rises from 5% at 5000 K to 12% at 6000 K and 20% at 7000 K. Carry on and "
+                               "you find that it rises at an increasing rate as the temperature increases.")}},
               {QStringLiteral("Power Spectrum"),
                QStringLiteral("How much of the blackbody radiation of an incandescent light bulb is visible light? "
-                              "Such a bulb uses a thin wire inside the glass bulb, heated to a very high "
-                              "temperature, which heats the gas around it too."),
+                              "Such a bulb uses a wire inside the glass bulb to heat the gases to very high "
+                              "temperatures."),
                {QStringLiteral("An incandescent light bulb at 3045 K gives only 12% of its radiation as visible "
                                "light; the other 88% is at wavelengths that we cannot see. That is why newer "
                                "lighting technologies are far more energy-efficient than lighting by thermal "
                                "radiation.")}},
               {QStringLiteral("Humans"),
                QStringLiteral("Does a human emit visible light? What peak wavelength does a human emit?"),
-               {QStringLiteral("No. A human, at 310 K, is far too cool to emit visible light and does not even emit "
-                               "near infrared. The peak wavelength is 9.348E3 nm (about 9,348 nm), in the mid "
+               {QStringLiteral("No. A human is far too cool to emit visible light and does not even emit near "
                                "infrared.")}},
               {QStringLiteral("Ice Cube"),
                QStringLiteral("Does an ice cube release energy to its surrounding?"),
-               {QStringLiteral("Yes. An ice cube feels cold, but at 273 K it is above absolute zero, so it emits "
-                               "thermal radiation, which may interact with its surroundings.")}},
+               {QStringLiteral("Yes. An ice cube feels cold, but it is above absolute zero, so it emits thermal "
+                               "radiation, which may interact with its surroundings.")}},
           }}},
         {
             QStringLiteral("Thermal radiation is the broad spectrum (range of wavelengths) of electromagnetic energy "
@@ -75,8 +69,8 @@ const GuideTab &ExploreGuide()
             QStringLiteral("A hotter object has its peak radiation at a shorter wavelength."),
             QStringLiteral("A hotter object emits more energy at every wavelength. Non-contact thermal infrared "
                            "thermometers rely on this: they measure the intensity at one wavelength, which goes up "
-                           "with the object's temperature, and work the temperature out from it."),
-            QStringLiteral("Emitting (giving off) a photon lowers an object's energy."),
+                           "with the object's temperature."),
+            QStringLiteral("Emitting (giving off) a photon lowers an object's energy level."),
             QStringLiteral("Absorbing (capturing) a photon raises an object's energy."),
             QStringLiteral("A photon reflected off an object's surface leaves the object's energy unchanged."),
             QStringLiteral("A photon transmitted through an object leaves the material's energy unchanged."),

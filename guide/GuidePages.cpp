@@ -31,7 +31,7 @@ const std::vector<PageLine> &OverviewPageLines()
         {QStringLiteral("in Earth's surface processes, where it transfers energy to solids,"), 40, 120, 120, false},
         {QStringLiteral("liquids and gases. Challenges are in the lower right corner of each tab."), 40, 150, 150, false},
         {QStringLiteral("Click the Brisquel logo for a summary of 'Big Ideas' and answers."), 40, 180, 180, false},
-        {QStringLiteral("Key terms (PDF) are in the File Menu; support materials are at www.brisquel.example"), 40, 210, 210, false},
+        {QStringLiteral("Key terms (PDF) are in the Key Terms Menu; support materials are at www.brisquel.example"), 40, 210, 210, false},
         {QStringLiteral("Explore"), 40, 240, 250, true},
         {QStringLiteral("- compare the spectrum emitted from objects with changing temperatre to common objects."), 60, 270, 280, false},
         {QStringLiteral("Past/Future Sun"), 40, 300, 320, true},
@@ -62,7 +62,7 @@ const std::vector<PageLine> &AboutPageLines()
         {QStringLiteral("and this page stays with it. It comes as it is, without any warranty."), 20, 420, 480, false},
         {QStringLiteral("Happy exploring,"), 20, 460, 540, false},
         {QStringLiteral("Dovrane"), 20, 490, 570, false},
-        {QStringLiteral("© Brisquel. All rights reserved."), 20, 530, 630, false},
+        {QStringLiteral("© Brisquel. Some rights reserved."), 20, 530, 630, false},
     };
     return lines;
 }

@@ -43,7 +43,7 @@ const Challenge *ChallengeAt(const ChallengeSet &set, int row)
 
 QString ChallengeIntro(const ChallengeSet &set)
 {
-    return set.introduction + CR + CR + QStringLiteral("Key terms are in the File Menu.");
+    return set.introduction + CR + CR + QStringLiteral("Key terms are in the Key Terms Menu.");
 }
 
 QString ChallengeText(const ChallengeSet &set, int row)

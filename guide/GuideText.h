@@ -44,7 +44,8 @@ QStringList BudgetChallengeRows(int experiment);
 // The set a tab uses for an experiment row (0 for tabs with one set); nullptr for a row without one.
 const ChallengeSet *SetOf(const GuideTab &tab, int experiment);
 
-// Row 0: the introduction, a blank line and "Key terms are in the File Menu.".
+// Row 0: the introduction, a blank line and "Key terms are in the Key Terms Menu.", the menu that
+// holds Open Key Terms.
 QString ChallengeIntro(const ChallengeSet &set);
 // What a challenge area shows for popup row r: the introduction (0), the question of challenge r
 // alone, or nothing for any other row.

@@ -8,10 +8,9 @@ namespace tevra {
 const GuideTab &SunGuide()
 {
     static const GuideTab tab{
-        {{QStringLiteral("The Sun has been getting brighter ever since it formed, and it will keep doing so for "
-                         "billions of years more, at an increasing rate. Think about how these changes have "
-                         "affected Earth and will affect it, since the Sun's radiation drives most of Earth's "
-                         "surface processes."),
+        {{QStringLiteral("Our Sun has been getting brighter since it formed, and will continue to do so for billions "
+                         "of years more, but at an increasing rate. Consider how these changes have impacted and "
+                         "will impact Earth since the Sun's radiation drives most Earth's surface processes."),
           {
               {QStringLiteral("Peak Wavelength"),
                QStringLiteral("How has the peak wavelength emitted by the Sun changed from 4.5 billion years ago to "
@@ -34,8 +33,9 @@ const GuideTab &SunGuide()
                                "from 7% to 9%."),
                 QStringLiteral("In more detail, because UV affects the stratosphere and life on Earth: UV-C "
                                "increased from 0.07% to 0.13% and UV-B from 2.66% to 3.82%. Multiplied by the total "
-                               "radiation at each time (unrounded, not as the Details box rounds it), UV-C increased from about 31,000 to 78,000 W/m² (more than "
-                               "doubled) and UV-B from about 1,224,000 to 2,285,000 W/m² (almost doubled)."),
+                               "radiation at each time (worked out from the unrounded shares and totals), UV-C "
+                               "increased from about 31,000 to 78,000 W/m² (more than doubled) and UV-B from about "
+                               "1,224,000 to 2,285,000 W/m² (almost doubled)."),
                 QStringLiteral("UV-C creates the stratosphere: it breaks diatomic oxygen apart, which leads to "
                                "ozone, and ozone absorbs UV-B. More UV-C and UV-B make a warmer and lower "
                                "stratosphere, which caps the troposphere, the layer where the weather occurs.")}},
@@ -58,8 +58,8 @@ const GuideTab &SunGuide()
                {QStringLiteral("In 4.5 billion years the Sun will be 829 K warmer and will emit 72% more blackbody "
                                "radiation. Its peak wavelength will be 444 nm (violet), and it will emit about 2.9 "
                                "times as much UV as today: 15.73% of 1.03 × 10^8 W/m², against 9.47% of 5.99 × 10^7 "
-                               "W/m² now (the Details box rounds these totals to 1E8 and 6E7). That much UV would be deadly to life, and conditions on Earth will be "
-                               "deadly, harsh and hot.")}},
+                               "W/m² now (the Details box rounds these totals to 1E8 and 6E7). That much UV would be "
+                               "deadly to life, and conditions on Earth will be deadly, harsh and hot.")}},
           }}},
         {
             QStringLiteral("The Sun changes over time. It grows roughly 10% brighter every billion years, and it "

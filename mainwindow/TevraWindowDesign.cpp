@@ -114,9 +114,9 @@ const std::array<ControlProps, 49> kTevraControls = {{
     {.Name = "FutureLabel1", .Class = C::Label, .Left = 839, .Top = 137, .Width = 142, .Height = 20, .Locks = LockTopRight, .TabPanelIndex = 3, .TabIndex = 15,
      .Text = "billions of years [b.y.]", .TextFont = "Helvetica", .TextSize = 12, .TextAlign = 1},
     {.Name = "IncomingRadiationCheckBox", .Class = C::CheckBox, .Left = 824, .Top = 185, .Width = 180, .Height = 20, .Locks = LockTopRight, .TabPanelIndex = 4, .TabIndex = 13,
-     .Text = "Absorbed Radiation", .HelpTag = kSurfaceTip, .TextFont = "Helvetica", .TextSize = 16, .Value = 1},
+     .Text = "Absorbed Radiation", .HelpTag = "Graph absorbed radiation", .TextFont = "Helvetica", .TextSize = 16, .Value = 1},
     {.Name = "OutgoingRadiationCheckBox", .Class = C::CheckBox, .Left = 824, .Top = 217, .Width = 180, .Height = 20, .Locks = LockTopRight, .TabPanelIndex = 4, .TabIndex = 14,
-     .Text = "Emitted Radiation", .HelpTag = kSurfaceTip, .TextFont = "Helvetica", .TextSize = 16, .Value = 1},
+     .Text = "Emitted Radiation", .HelpTag = "Graph emitted radiation", .TextFont = "Helvetica", .TextSize = 16, .Value = 1},
     {.Name = "FutureLabel", .Class = C::Label, .Left = 972, .Top = 204, .Width = 40, .Height = 20, .Locks = LockTopRight, .TabPanelIndex = 3, .TabIndex = 16,
      .Text = "Future", .TextFont = "Helvetica", .TextSize = 12, .Italic = true},
 }};

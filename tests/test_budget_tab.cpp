@@ -5,6 +5,7 @@
 #include "platform/Format.h"
 #include "platform/RecordingGraphics.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace tevra;
@@ -55,6 +56,52 @@ private slots:
         QCOMPARE(w->SpecificHeatOutLabel()->text(), QString("2000 J/kg*K"));
         QCOMPARE(w->AlbedoOutLabel()->text(), QString("0.5"));
         QCOMPARE(w->State.Density, 0.0);
+    }
+
+    // Each curve box's tooltip names the curve that box puts on the graph: ticked alone, the box adds
+    // one legend (a name of two or more words; the temperature axis also adds "Min" and "Max"), and
+    // every word of that legend is in its tooltip.
+    void curveBoxTooltipsNameTheirCurve_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("absorbed") << "IncomingRadiationCheckBox" << "Graph absorbed radiation";
+        QTest::newRow("emitted") << "OutgoingRadiationCheckBox" << "Graph emitted radiation";
+        QTest::newRow("surface temperature") << "GroundTemperatureCheckBox" << "Graph surface temperature";
+    }
+    void curveBoxTooltipsNameTheirCurve()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, tooltip);
+        TevraWindow *w = OpenWindow();
+        QCheckBox *boxes[] = {w->IncomingRadiationCheckBox(), w->OutgoingRadiationCheckBox(), w->GroundTemperatureCheckBox()};
+        QCheckBox *own = w->findChild<QCheckBox *>(box);
+        QVERIFY(own);
+        QCOMPARE(own->toolTip(), tooltip);
+
+        const QRegularExpression wordsOnly(QStringLiteral("^[A-Za-z]+( [A-Za-z]+)+$"));
+        auto legendNames = [&](bool ownTicked) {
+            for (QCheckBox *b : boxes)
+                b->setChecked(ownTicked && b == own);
+            const RecordingGraphics g = Drawn(w);
+            QStringList names;
+            for (const DrawOp *op : g.Texts())
+                if (wordsOnly.match(op->text).hasMatch())
+                    names << op->text;
+            return names;
+        };
+        const QStringList without = legendNames(false);
+        QStringList added;
+        for (const QString &name : legendNames(true))
+            if (!without.contains(name))
+                added << name;
+        QCOMPARE(added.size(), 1);
+        const QStringList tipWords = tooltip.toLower().split(' ');
+        for (const QString &word : added.front().toLower().split(' '))
+            QVERIFY2(tipWords.contains(word), qPrintable(added.front() + " / " + tooltip));
+        for (QCheckBox *other : boxes)
+            if (other != own)
+                QVERIFY(other->toolTip() != tooltip);
     }
 
     void experimentMenuRefillsTheMenus()

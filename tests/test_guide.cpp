@@ -1,5 +1,7 @@
 // The guide's texts and pages without widgets: what each challenge row and logo click assembles, the
 // numbers the answers state against the model, and the Overview and About pages on a recording.
+#include "GuideExpected.h"
+
 #include "guide/GuidePages.h"
 #include "guide/GuideText.h"
 #include "model/Blackbody.h"
@@ -14,6 +16,7 @@
 #include <cmath>
 
 using namespace tevra;
+using namespace tevra::test;
 
 namespace {
 
@@ -129,7 +132,7 @@ private slots:
         QVERIFY(s);
         QCOMPARE(int(s->challenges.size()), n);
         const QString row0 = ChallengeText(*s, 0);
-        QCOMPARE(row0, s->introduction + kCR2 + "Key terms are in the File Menu.");
+        QCOMPARE(row0, s->introduction + kCR2 + kKeyTermsLine);
         QCOMPARE(ChallengeIntro(*s), row0);
         QCOMPARE(s->introduction.split(kCR2).size(), introParagraphs);
         QCOMPARE(s->introduction.count('\r') - 2 * (introParagraphs - 1), introSingleBreaks);
@@ -144,20 +147,60 @@ private slots:
             QVERIFY(ChallengeText(*s, row).isEmpty());
     }
 
-    void quotedTexts()
+    // The three introductions, as the learner reads them at row 0: character for character, with the
+    // night/day text's single line break, its two spaces after "conduction," and between "useful" and
+    // "to", and its sentence about the model having no air.
+    void introductionsAsWritten_data()
     {
-        QCOMPARE(ChallengeText(ExploreGuide().sets[0], 7), QString("Does an ice cube release energy to its surrounding?"));
-        QCOMPARE(ChallengeText(SunGuide().sets[0], 5),
-                 QString("How has the temperature of the Sun changed over the past 4.5 billion years?"));
-        QCOMPARE(ChallengeText(BudgetGuide().sets[0], 1), QString("When is the coldest time of day? Why?"));
-        QCOMPARE(ChallengeText(BudgetGuide().sets[0], 3),
-                 QString("What affects the range of diurnal heating (maximum - minimum temperature)?"));
-        QCOMPARE(ChallengeText(BudgetGuide().sets[1], 1),
-                 QString("What accounts for the ranges of temperature for black fabrics under an intense light bulb?"));
-        QCOMPARE(ChallengeText(BudgetGuide().sets[1], 4),
-                 QString("Why did Fabric #1 heat up and cool down so quickly compared to the other fabrics?"));
-        QCOMPARE(ChallengeText(BudgetGuide().sets[1], 5),
-                 QString("Why do daytime surface conditions not reach a long-term balance like the black fabrics did?"));
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("row0");
+        QTest::newRow("Explore") << 0 << kExploreRow0;
+        QTest::newRow("Sun") << 1 << kSunRow0;
+        QTest::newRow("night/day") << 2 << kNightDayRow0;
+    }
+    void introductionsAsWritten()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, row0);
+        const ChallengeSet *s = SetOf(Tab(tab), 0);
+        QVERIFY(s);
+        QCOMPARE(ChallengeText(*s, 0), row0);
+        QCOMPARE(ChallengeIntro(*s), row0);
+    }
+
+    // Questions written word for word.
+    void questionsAsWritten_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("set");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("Explore 5") << 0 << 0 << 5
+            << "How much of the blackbody radiation of an incandescent light bulb is visible light? Such a bulb uses a "
+               "wire inside the glass bulb to heat the gases to very high temperatures.";
+        QTest::newRow("Explore 7") << 0 << 0 << 7 << "Does an ice cube release energy to its surrounding?";
+        QTest::newRow("Sun 5") << 1 << 0 << 5 << "How has the temperature of the Sun changed over the past 4.5 billion years?";
+        QTest::newRow("night/day 1") << 2 << 0 << 1 << "When is the coldest time of day? Why?";
+        QTest::newRow("night/day 3") << 2 << 0 << 3 << "What affects the range of diurnal heating (maximum - minimum temperature)?";
+        QTest::newRow("fabric 1") << 2 << 1 << 1
+            << "What accounts for the ranges of temperature for black fabrics under an intense light bulb?";
+        QTest::newRow("fabric 4") << 2 << 1 << 4 << "Why did Fabric #1 heat up and cool down so quickly compared to the other fabrics?";
+        QTest::newRow("fabric 5") << 2 << 1 << 5
+            << "Why do daytime surface conditions not reach a long-term balance like the black fabrics did?";
+    }
+    void questionsAsWritten()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, set);
+        QFETCH(int, row);
+        QFETCH(QString, question);
+        const ChallengeSet *s = SetOf(Tab(tab), set);
+        QVERIFY(s);
+        QCOMPARE(ChallengeText(*s, row), question);
+    }
+
+    void quotedTextsBesideTheQuestions()
+    {
         QVERIFY(BudgetGuide().sets[1].introduction.startsWith(
             "Black fabrics absorb visible light, but what happens in other parts of the electromagnetic spectrum?\r\r"));
         const QStringList overview = OverviewGuide().bigIdeas;
@@ -166,6 +209,82 @@ private slots:
                                                "What color(s) of light are being reflected and absorbed by leaves?",
                                                "What color(s) of light are being scattered most by the gases and "
                                                "suspended solids in the sky?"}));
+    }
+
+    // The answers and big ideas whose figures were corrected to what the program shows, and those
+    // that hold no more than what they are to say, word for word. (The figures themselves are
+    // computed from the model in answersStateWhatTheProgramShows.)
+    void answersAsWritten_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("set");
+        QTest::addColumn<int>("row"); // 0: the tab's big ideas
+        QTest::addColumn<QStringList>("paragraphs");
+        QTest::newRow("Explore 1") << 0 << 0 << 1 << QStringList{
+            "At 5000 K the peak wavelength is 579.6 nm, and at 5100 K it is 568.2 nm: a decrease of 11.4 nm over "
+            "100 K. At 5200 K it is 557.3 nm, a decrease of 10.9 nm from 5100 K. So the peak wavelength decreases "
+            "at a slower rate as the temperature increases.",
+            "Carry on and you find the rule: peak wavelength (nm) = 2,897,769 / T, with T in K. That is about "
+            "2,900,000 / T."};
+        QTest::newRow("Explore 2") << 0 << 0 << 2 << QStringList{
+            "An object at 5000 K emits 3.5 × 10^7 W/m² and one at 6000 K emits 7.3 × 10^7 W/m², an increase of "
+            "3.8 × 10^7 W/m². From 6000 K to 7000 K the increase is 6.3 × 10^7 W/m² (worked out before rounding: "
+            "the Details box shows 7.3E7 and 1.4E8).",
+            "Carry on and you find the rule: total energy (W/m²) = 5.67 × 10^-8 × T^4, with T in K."};
+        QTest::newRow("Explore 3") << 0 << 0 << 3 << QStringList{
+            "On the logarithmic scale 1000 nm is marked 1E3 nm. At 1000 nm an object at 5000 K emits 2.2 × 10^4 "
+            "W/m² per nm, and one at 6000 K emits 3.7 × 10^4 W/m² per nm, an increase of 1.5 × 10^4 W/m² per nm. "
+            "From 6000 K to 7000 K it increases by 1.8 × 10^4 W/m² per nm.",
+            "Carry on and you find that the energy emitted at one wavelength increases exponentially as the "
+            "temperature increases."};
+        QTest::newRow("Explore 4") << 0 << 0 << 4 << QStringList{
+            "The UV share rises from 5% at 5000 K to 12% at 6000 K and 20% at 7000 K. Carry on and you find that it "
+            "rises at an increasing rate as the temperature increases."};
+        QTest::newRow("Explore 6") << 0 << 0 << 6 << QStringList{
+            "No. A human is far too cool to emit visible light and does not even emit near infrared."};
+        QTest::newRow("Explore 7") << 0 << 0 << 7 << QStringList{
+            "Yes. An ice cube feels cold, but it is above absolute zero, so it emits thermal radiation, which may "
+            "interact with its surroundings."};
+        QTest::newRow("Sun 3") << 1 << 0 << 3 << QStringList{
+            "Over the past 4.5 billion years the UV share of the Sun's radiation has increased from 7% to 9%.",
+            "In more detail, because UV affects the stratosphere and life on Earth: UV-C increased from 0.07% to "
+            "0.13% and UV-B from 2.66% to 3.82%. Multiplied by the total radiation at each time (worked out from the "
+            "unrounded shares and totals), UV-C increased from about 31,000 to 78,000 W/m² (more than doubled) and "
+            "UV-B from about 1,224,000 to 2,285,000 W/m² (almost doubled).",
+            "UV-C creates the stratosphere: it breaks diatomic oxygen apart, which leads to ozone, and ozone absorbs "
+            "UV-B. More UV-C and UV-B make a warmer and lower stratosphere, which caps the troposphere, the layer "
+            "where the weather occurs."};
+        QTest::newRow("Sun 6") << 1 << 0 << 6 << QStringList{
+            "In 4.5 billion years the Sun will be 829 K warmer and will emit 72% more blackbody radiation. Its peak "
+            "wavelength will be 444 nm (violet), and it will emit about 2.9 times as much UV as today: 15.73% of "
+            "1.03 × 10^8 W/m², against 9.47% of 5.99 × 10^7 W/m² now (the Details box rounds these totals to 1E8 "
+            "and 6E7). That much UV would be deadly to life, and conditions on Earth will be deadly, harsh and hot."};
+        QTest::newRow("fabric 1") << 2 << 1 << 1 << QStringList{
+            "Each fabric's albedo for the bulb's spectrum. An incandescent bulb at 3045 K emits about 72% of its "
+            "radiation in the near infrared (88% in the infrared overall), as the Explore tab shows. So #1 absorbs "
+            "the most near infrared (NIR), and #3 reflects the most.",
+            "The same matters for clothing: about 43% of the Sun's radiation is near infrared."};
+        QTest::newRow("fabric 2") << 2 << 1 << 2 << QStringList{
+            "#1 heated the most, so it absorbs the most NIR, the band in which the bulb emits most, as the Explore "
+            "tab shows. It is fabric A in the photographs.",
+            "#3 changed the least. It is fabric B.", "#2 changed a moderate amount. It is fabric C."};
+        QTest::newRow("Explore big ideas 5 and 6") << 0 << 0 << 0 << QStringList{
+            "A hotter object emits more energy at every wavelength. Non-contact thermal infrared thermometers rely "
+            "on this: they measure the intensity at one wavelength, which goes up with the object's temperature.",
+            "Emitting (giving off) a photon lowers an object's energy level."};
+    }
+    void answersAsWritten()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, set);
+        QFETCH(int, row);
+        QFETCH(QStringList, paragraphs);
+        const ChallengeSet *s = SetOf(Tab(tab), set);
+        QVERIFY(s);
+        if (row == 0)
+            QCOMPARE(Tab(tab).bigIdeas.mid(4, 2), paragraphs);
+        else
+            QCOMPARE(s->challenges.at(std::size_t(row - 1)).answer, paragraphs);
     }
 
     // The logo's text: the answer block (heading, answer paragraphs) and the big ideas, split on
@@ -264,13 +383,11 @@ private slots:
         QTest::newRow("Explore 1: 5200 K") << 0 << 0 << 1 << peak(t5200) + nm;
         QTest::newRow("Explore 1: first step") << 0 << 0 << 1 << "decrease of " + Format(t5000.peak - t5100.peak, "#.#") + nm;
         QTest::newRow("Explore 1: second step") << 0 << 0 << 1 << "decrease of " + Format(t5100.peak - t5200.peak, "#.#") + nm;
-        QTest::newRow("Explore 1: as the Details box") << 0 << 0 << 1 << Format(t5000.peak, "#.###E#") + nm;
         QTest::newRow("Explore 1: rule") << 0 << 0 << 1 << Format(bb::Wien, "#,###") + " / T";
         QTest::newRow("Explore 2: 5000 K") << 0 << 0 << 2 << Sci(t5000.total) + " W/m²";
         QTest::newRow("Explore 2: 6000 K") << 0 << 0 << 2 << Sci(t6000.total) + " W/m²";
         QTest::newRow("Explore 2: first step") << 0 << 0 << 2 << "increase of " + Sci(t6000.total - t5000.total);
         QTest::newRow("Explore 2: second step") << 0 << 0 << 2 << "the increase is " + Sci(t7000.total - t6000.total);
-        QTest::newRow("Explore 2: as the Details box") << 0 << 0 << 2 << Format(t5000.total, "#.#E#") + ".";
         QTest::newRow("Explore 2: the Details box's rounded totals") << 0 << 0 << 2
             << "the Details box shows " + Format(t6000.total, "#.#E#") + " and " + Format(t7000.total, "#.#E#") + ").";
         QTest::newRow("Explore 2: rule") << 0 << 0 << 2 << Sci(bb::Sigma, 2) + " × T^4";
@@ -295,8 +412,6 @@ private slots:
         QTest::newRow("Explore 5") << 0 << 0 << 5
             << "3045 K gives only " + Percent(bulbVisible, "##") + " of its radiation as visible light; the other "
                    + Percent(100 - bulbVisible, "##");
-        QTest::newRow("Explore 6") << 0 << 0 << 6
-            << Format(s.PeakWavelengthCommon[4], "#.###E#") + " nm (about " + Format(s.PeakWavelengthCommon[4], "#,###") + " nm)";
 
         const Shown past = At(SunTemperatureAt(-4.5)), now = At(SunTemperatureAt(0)), future = At(SunTemperatureAt(4.5));
         QTest::newRow("Sun 1") << 1 << 0 << 1
@@ -398,6 +513,7 @@ private slots:
         QVERIFY(texts[4]->text.startsWith("liquids"));
         QVERIFY(texts[5]->text.contains("Brisquel logo"));
         QVERIFY(texts[6]->text.endsWith("www.brisquel.example"));
+        QVERIFY(texts[6]->text.startsWith("Key terms (PDF) are in the Key Terms Menu;"));
         QVERIFY(texts[10]->text.startsWith("- "));
     }
 
@@ -491,6 +607,9 @@ private slots:
         QVERIFY(texts[10]->text.endsWith("feedback@brisquel.example"));
         QCOMPARE(texts[13]->text, QString("Happy exploring,"));
         QCOMPARE(texts[14]->text, QString("Dovrane"));
+        // The rights line agrees with the terms of free use above it.
+        QVERIFY(texts[11]->text.startsWith("Tevra is free to use, copy and share"));
+        QCOMPARE(texts[15]->text, QString::fromUtf8("\u00A9 Brisquel. Some rights reserved."));
         const auto pictures = g.OfKind(DrawOp::Picture);
         QCOMPARE(int(pictures.size()), withLogo ? 1 : 0);
         if (withLogo) {

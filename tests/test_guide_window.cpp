@@ -1,20 +1,23 @@
 // The learning guide in the real window: the challenge menus fill their areas, the logos fill and
 // show the Big Ideas window, the Overview and About canvases paint their pages, and the program's
 // own writing leaves nothing to undo.
+#include "GuideExpected.h"
 #include "WindowFixture.h"
 
 #include "guide/GuideText.h"
 #include "mainwindow/Pictures.h"
 #include "platform/RecordingGraphics.h"
 
+#include <QLabel>
+#include <QMap>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace tevra;
 using namespace tevra::test;
 
 namespace {
-
-QString Plain(QString textWithCR) { return textWithCR.replace(QLatin1Char('\r'), QLatin1Char('\n')); }
 
 // The characters of an area (paragraph breaks left out) with their format checked: `size`-pixel
 // Helvetica everywhere, bold exactly over the first `bold` characters of the text.
@@ -70,15 +73,17 @@ private slots:
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<int>("experiment");
-        QTest::newRow("Explore") << 0 << 0;
-        QTest::newRow("Sun") << 1 << 0;
-        QTest::newRow("night/day") << 2 << 0;
-        QTest::newRow("fabric") << 2 << 1;
+        QTest::addColumn<QString>("introduction"); // as written out, where the test holds one
+        QTest::newRow("Explore") << 0 << 0 << kExploreRow0;
+        QTest::newRow("Sun") << 1 << 0 << kSunRow0;
+        QTest::newRow("night/day") << 2 << 0 << kNightDayRow0;
+        QTest::newRow("fabric") << 2 << 1 << QString();
     }
     void challengeMenus()
     {
         QFETCH(int, tab);
         QFETCH(int, experiment);
+        QFETCH(QString, introduction);
         TevraWindow *w = OpenWindow();
         QComboBox *popups[] = {w->ChallengePopupMenuA(), w->ChallengePopupMenuB(), w->ChallengePopupMenuC()};
         QTextEdit *areas[] = {w->ChallengeTextAreaA(), w->ChallengeTextAreaB(), w->ChallengeTextAreaC()};
@@ -97,7 +102,9 @@ private slots:
         area->setPlainText("typed by the learner");
         popup->setCurrentIndex(0);
         QCOMPARE(area->toPlainText(), Plain(ChallengeIntro(*set)));
-        QVERIFY(area->toPlainText().endsWith("\n\nKey terms are in the File Menu."));
+        QVERIFY(area->toPlainText().endsWith("\n\n" + kKeyTermsLine));
+        if (!introduction.isEmpty())
+            QCOMPARE(area->toPlainText(), Plain(introduction));
         VerifyStyle(area, 16, 0);
         popup->setCurrentIndex(-1);
         QVERIFY(area->toPlainText().isEmpty());
@@ -175,6 +182,73 @@ private slots:
         QCOMPARE(instance::BigIdeasWindow(), big);
         QCOMPARE(big->BigIdeasTextArea()->toPlainText(), Plain(BigIdeasText(SunGuide())));
         VerifyStyle(big->BigIdeasTextArea(), 20, 9);
+    }
+
+    // Every direction to a menu that a learner can read in the window (challenge areas on every row,
+    // the Big Ideas window after every logo click, the Overview and About pages, tooltips, labels,
+    // popup rows) names a menu of the menu bar, and a direction to the key terms names the menu that
+    // holds "Open Key Terms". None sends the learner to the File menu for them.
+    void directionsToMenusNameTheMenuThatHoldsTheItem()
+    {
+        TevraWindow *w = OpenWindow();
+        QMap<QString, QStringList> menus; // title without its mnemonic mark -> item texts
+        for (QAction *title : w->menuBar()->actions()) {
+            QVERIFY(title->menu());
+            QStringList items;
+            for (QAction *item : title->menu()->actions())
+                items << item->text().remove('&');
+            menus.insert(title->text().remove('&'), items);
+        }
+        QVERIFY(menus.contains("File") && menus.contains("Key Terms"));
+
+        QStringList texts;
+        QComboBox *popups[] = {w->ChallengePopupMenuA(), w->ChallengePopupMenuB(), w->ChallengePopupMenuC()};
+        QTextEdit *areas[] = {w->ChallengeTextAreaA(), w->ChallengeTextAreaB(), w->ChallengeTextAreaC()};
+        Canvas *logos[] = {w->BrisquelCanvasA(), w->BrisquelCanvasB(), w->BrisquelCanvasC()};
+        for (int experiment : {0, 1}) {
+            w->BudgetCyclePopupMenu()->setCurrentIndex(experiment);
+            for (int tab = 0; tab < 3; ++tab)
+                for (int row = 0; row < popups[tab]->count(); ++row) {
+                    popups[tab]->setCurrentIndex(row);
+                    texts << areas[tab]->toPlainText();
+                    QVERIFY(!logos[tab]->MouseDown(1, 1));
+                    texts << instance::BigIdeasWindow()->BigIdeasTextArea()->toPlainText();
+                }
+        }
+        QVERIFY(!w->BrisquelCanvas0()->MouseDown(1, 1));
+        texts << instance::BigIdeasWindow()->BigIdeasTextArea()->toPlainText();
+        RecordingGraphics overview(923, 561), about(984, 684);
+        w->IntroductionCanvas_Paint(w->IntroductionCanvas(), overview);
+        w->AboutCanvas_Paint(w->AboutCanvas(), about);
+        for (const RecordingGraphics *page : {&overview, &about})
+            for (const DrawOp *op : page->Texts())
+                texts << op->text;
+        for (QWidget *widget : w->findChildren<QWidget *>()) {
+            texts << widget->toolTip();
+            if (auto *label = qobject_cast<QLabel *>(widget))
+                texts << label->text();
+            if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                texts << button->text();
+            if (auto *popup = qobject_cast<QComboBox *>(widget))
+                for (int i = 0; i < popup->count(); ++i)
+                    texts << popup->itemText(i);
+        }
+
+        const QRegularExpression direction(QStringLiteral("in the ([A-Za-z ]+?) Menu"), QRegularExpression::CaseInsensitiveOption);
+        int keyTermDirections = 0;
+        for (const QString &text : texts) {
+            const bool aboutKeyTerms = text.contains("key terms", Qt::CaseInsensitive);
+            QVERIFY2(!(aboutKeyTerms && text.contains("file menu", Qt::CaseInsensitive)), qPrintable(text));
+            for (auto m = direction.globalMatch(text); m.hasNext();) {
+                const QString menu = m.next().captured(1);
+                QVERIFY2(menus.contains(menu), qPrintable(menu + " in: " + text));
+                if (aboutKeyTerms) {
+                    QVERIFY2(menus.value(menu).contains("Open Key Terms"), qPrintable(text));
+                    ++keyTermDirections;
+                }
+            }
+        }
+        QVERIFY(keyTermDirections >= 5); // the four row-0 texts and the Overview page
     }
 
     // Opening writes the introductions; undo finds nothing of the program's own writing.

@@ -102,6 +102,16 @@ private slots:
         QVERIFY(HasRow(rows, {"Grass", "0.8"}));
         QVERIFY(HasRow(rows, {"Pavement", "0.2"}));
     }
+
+    // The document sends nobody to a menu: it is itself what the Key Terms menu opens.
+    void namesNoMenuForTheKeyTerms()
+    {
+        const QString html = Document();
+        QVERIFY(!html.isEmpty());
+        QVERIFY(!html.contains("file menu", Qt::CaseInsensitive));
+        static const QRegularExpression direction(QStringLiteral("in the [A-Za-z ]+ menu"), QRegularExpression::CaseInsensitiveOption);
+        QVERIFY(!direction.match(html).hasMatch());
+    }
 };
 
 QTEST_MAIN(TestKeyTerms)

@@ -1,5 +1,6 @@
 // The main window: placement on opening, the state right after opening, the controls and their
 // edge locks, the menus, Key Terms, the pictures, tab switching and the Big Ideas window.
+#include "GuideExpected.h"
 #include "WindowFixture.h"
 
 #include "app/MainMenuBar.h"
@@ -19,12 +20,6 @@ using namespace tevra;
 using namespace tevra::test;
 
 namespace {
-
-QString Plain(const QString &textWithCR)
-{
-    QString s = textWithCR;
-    return s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
 
 // Every character of the area is Helvetica at `size` pixels and none is bold.
 void VerifyChallengeStyle(QTextEdit *area, int size)
@@ -145,9 +140,14 @@ private slots:
         const QString budget = w->ChallengeTextAreaC()->toPlainText();
         QCOMPARE(budget, Plain(ChallengeIntro(BudgetGuide().sets.at(0))));
         QCOMPARE(budget.count('\n'), 3);
-        QVERIFY(budget.contains("back to the surface.\nThe black fabric experiments help to relate"));
-        QVERIFY(budget.endsWith("cycles.\n\nKey terms are in the File Menu."));
-        QVERIFY(w->ChallengeTextAreaA()->toPlainText().startsWith("Explore the blackbody radiation emitted by objects"));
+        QVERIFY(budget.contains("equinox. " + kNoAirSentence + "\nThe black fabric experiments are useful  to relate"));
+        QVERIFY(budget.contains("(conduction,  convection"));
+        QVERIFY(budget.endsWith("cycles.\n\nKey terms are in the Key Terms Menu."));
+        QVERIFY(w->ChallengeTextAreaA()->toPlainText().startsWith("Explore the blackbody radiation emitted"));
+        // The three introductions as the learner must read them.
+        QCOMPARE(w->ChallengeTextAreaA()->toPlainText(), Plain(kExploreRow0));
+        QCOMPARE(w->ChallengeTextAreaB()->toPlainText(), Plain(kSunRow0));
+        QCOMPARE(budget, Plain(kNightDayRow0));
         for (QTextEdit *area : {w->ChallengeTextAreaA(), w->ChallengeTextAreaB(), w->ChallengeTextAreaC()})
             VerifyChallengeStyle(area, 16);
 
