@@ -5,7 +5,7 @@
 //
 // Class-wide defaults (the same for every control of a class) live in the appliers, in Controls.cpp.
 
-#include "model/TevraState.h"
+#include "model/Rgb.h"
 
 #include <QFont>
 #include <QRect>
