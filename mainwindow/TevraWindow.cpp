@@ -7,6 +7,7 @@
 #include "mainwindow/Pictures.h"
 #include "mainwindow/TevraWindowDesign.h"
 #include "model/Blackbody.h"
+#include "model/SunModel.h"
 #include "platform/Seams.h"
 
 #include <QCheckBox>
@@ -104,13 +105,13 @@ void TevraWindow::CreateControls()
 
 void TevraWindow::_CreateControls0()
 {
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < kFirstCreationRun; ++i)
         CreateControl(i);
 }
 
 void TevraWindow::_CreateControls1()
 {
-    for (int i = 30; i < int(kTevraControls.size()); ++i)
+    for (int i = kFirstCreationRun; i < int(kTevraControls.size()); ++i)
         CreateControl(i);
 }
 
@@ -236,9 +237,6 @@ void TevraWindow::AddMenuHandlers()
 
 void TevraWindow::Event_Open()
 {
-    CR = QString(tevra::CR);
-    Tab = QStringLiteral("\t");
-
     const QSize screen = TheSeams().ScreenSize();
     if (screen.height() < MinContentHeight() + 20) {
         SetContentHeight(MinContentHeight());
@@ -250,7 +248,7 @@ void TevraWindow::Event_Open()
     instance::BigIdeasWindow()->SetContentHeight(ContentHeight());
     instance::BigIdeasWindow()->hide();
 
-    TimeFromNowScrollBar()->setValue(45);
+    TimeFromNowScrollBar()->setValue(kSunTimePresent);
 
     State.FillTables();
     CalculateCommonSpectrum(State);

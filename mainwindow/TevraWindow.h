@@ -32,9 +32,10 @@ public:
 
     // The numeric state: spectra, band and object tables, derived values.
     TevraState State;
-    // The line break of the guide's texts, and the tab character.
-    QString CR = QString(tevra::CR);
-    QString Tab = QStringLiteral("\t");
+    // The line break of the guide's texts, and the tab character: set here once, for the window's
+    // whole life.
+    const QString CR = QString(tevra::CR);
+    const QString Tab = QStringLiteral("\t");
 
     // Content-area size (the menu bar is outside it).
     int ContentWidth() const;
@@ -173,6 +174,9 @@ private:
     class Content;
     void Layout();
     void CreateControls();
+    // The controls are created in their rows' order in two runs: the first kFirstCreationRun rows,
+    // then the rest. The split only keeps each run short; the order is the same either way.
+    static constexpr int kFirstCreationRun = 30;
     void _CreateControls0();
     void _CreateControls1();
     void CreateControl(int index);

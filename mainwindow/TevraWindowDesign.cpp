@@ -1,5 +1,7 @@
 #include "mainwindow/TevraWindowDesign.h"
 
+#include "model/SunModel.h"
+
 #include <cstring>
 
 namespace tevra {
@@ -56,7 +58,7 @@ const std::array<ControlProps, 49> kTevraControls = {{
     {.Name = "TimeFromNowOutLabel", .Class = C::Label, .Left = 860, .Top = 203, .Width = 100, .Height = 20, .Locks = LockTopRight, .TabPanelIndex = 3, .TabIndex = 5,
      .Text = "0.0 b.y.", .TextFont = "Helvetica", .TextSize = 16, .TextAlign = 1},
     {.Name = "TimeFromNowScrollBar", .Class = C::ScrollBar, .Left = 825, .Top = 176, .Width = 170, .Height = 16, .Locks = LockTopRight, .TabPanelIndex = 3, .TabIndex = 6,
-     .Minimum = 0, .Value = 45, .Maximum = 90, .LineStep = 1, .PageStep = 10},
+     .Minimum = kSunTimeMinimum, .Value = kSunTimePresent, .Maximum = kSunTimeMaximum, .LineStep = 1, .PageStep = 10},
     {.Name = "DecreaseTimeCanvas", .Class = C::Canvas, .Left = 810, .Top = 169, .Width = 15, .Height = 30, .Locks = LockTopRight, .TabPanelIndex = 3, .TabIndex = 7,
      .HelpTag = "Decrease time 0.1 b.y."},
     {.Name = "IncreaseTimeCanvas", .Class = C::Canvas, .Left = 996, .Top = 169, .Width = 15, .Height = 30, .Locks = LockTopRight, .TabPanelIndex = 3, .TabIndex = 8,
