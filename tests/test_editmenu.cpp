@@ -55,7 +55,7 @@ private slots:
     void noTextAreaFocused()
     {
         TevraWindow *w = OpenWindow();
-        w->ZelTabPanel()->setCurrentIndex(1);
+        w->ShowPage(TabPage::Explore);
         QGuiApplication::clipboard()->setText("on the clipboard");
         if (!FocusIn(w, w->TemperatureScrollBar()))
             QSKIP("no keyboard focus on this platform");
@@ -69,7 +69,7 @@ private slots:
     void nothingToUndoAfterOpening()
     {
         TevraWindow *w = OpenWindow();
-        w->ZelTabPanel()->setCurrentIndex(1);
+        w->ShowPage(TabPage::Explore);
         QTextEdit *area = w->ChallengeTextAreaA();
         if (!FocusIn(w, area))
             QSKIP("no keyboard focus on this platform");
@@ -105,7 +105,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QStringList, enabled);
         TevraWindow *w = OpenWindow();
-        w->ZelTabPanel()->setCurrentIndex(1);
+        w->ShowPage(TabPage::Explore);
         QTextEdit *area = w->ChallengeTextAreaA();
         area->document()->clearUndoRedoStacks();
         QGuiApplication::clipboard()->clear();
@@ -126,7 +126,7 @@ private slots:
     void itemsAct()
     {
         TevraWindow *w = OpenWindow();
-        w->ZelTabPanel()->setCurrentIndex(3);
+        w->ShowPage(TabPage::Budgets);
         QTextEdit *area = w->ChallengeTextAreaC();
         area->setPlainText("albedo");
         area->document()->clearUndoRedoStacks();
@@ -149,7 +149,7 @@ private slots:
     void actsOnTheBigIdeasWindow()
     {
         TevraWindow *w = OpenWindow();
-        w->ZelTabPanel()->setCurrentIndex(1);
+        w->ShowPage(TabPage::Explore);
         QTextEdit *mainArea = w->ChallengeTextAreaA();
         const QString intro = mainArea->toPlainText();
         BigIdeasWindow *big = instance::BigIdeasWindow();
@@ -189,7 +189,7 @@ private slots:
     void hiddenBigIdeasWindowIsNoTarget()
     {
         TevraWindow *w = OpenWindow();
-        w->ZelTabPanel()->setCurrentIndex(1);
+        w->ShowPage(TabPage::Explore);
         BigIdeasWindow *big = instance::BigIdeasWindow();
         if (!FocusIn(big, big->BigIdeasTextArea()))
             QSKIP("no keyboard focus on this platform");

@@ -102,9 +102,9 @@ private slots:
             QVERIFY(s.EmaxCommon[i] > 0 && s.Vucommon(i, 9999) > 0);
         QCOMPARE(s.TotalEnergyCommon[0], std::int64_t(59852525));
 
-        QCOMPARE(w->ZelTabPanel()->currentIndex(), 0);
-        QCOMPARE(w->ZelTabPanel()->count(), 5);
-        QCOMPARE(w->ZelTabPanel()->tabText(2), QString("Past/Future Sun"));
+        QVERIFY(w->CurrentPage() == TabPage::Overview);
+        QCOMPARE(w->ZelTabPanel()->count(), int(kTabPages.size()));
+        QCOMPARE(w->ZelTabPanel()->tabText(PanelIndex(TabPage::Sun)), QString("Past/Future Sun"));
         QCOMPARE(w->TemperatureScrollBar()->value(), 5000);
         QCOMPARE(w->TemperatureScrollBar()->minimum(), 273);
         QCOMPARE(w->TemperatureScrollBar()->maximum(), 10000);
@@ -178,7 +178,7 @@ private slots:
         // Only the current page's controls are shown.
         QVERIFY(w->IntroductionCanvas()->isVisible());
         QVERIFY(!w->TevraCanvas()->isVisible());
-        w->ZelTabPanel()->setCurrentIndex(1);
+        w->ShowPage(TabPage::Explore);
         QVERIFY(w->TevraCanvas()->isVisible());
         QVERIFY(w->TemperatureScrollBar()->isVisible());
         QVERIFY(!w->IntroductionCanvas()->isVisible());
@@ -259,7 +259,7 @@ private slots:
     void editItemsActOnFocusedTextArea()
     {
         TevraWindow *w = OpenWindow();
-        w->ZelTabPanel()->setCurrentIndex(1);
+        w->ShowPage(TabPage::Explore);
         w->activateWindow();
         QTextEdit *area = w->ChallengeTextAreaA();
         area->setFocus();
@@ -372,7 +372,7 @@ private slots:
     void tabSwitchToExplore()
     {
         TevraWindow *w = OpenWindow();
-        w->ZelTabPanel()->setCurrentIndex(1);
+        w->ShowPage(TabPage::Explore);
         QCOMPARE(w->State.TemperatureK, 5000.0);
         QCOMPARE(w->TemperatureOutLabel()->text(), QString("5000 K"));
         QCOMPARE(w->State.PeakWavelength, 2897769 / 5000.0);
@@ -400,8 +400,8 @@ private slots:
         w->TimeFromNowScrollBar()->blockSignals(true);
         w->TimeFromNowScrollBar()->setValue(v);
         w->TimeFromNowScrollBar()->blockSignals(false);
-        w->ZelTabPanel()->setCurrentIndex(1);
-        w->ZelTabPanel()->setCurrentIndex(2);
+        w->ShowPage(TabPage::Explore);
+        w->ShowPage(TabPage::Sun);
         QVERIFY(qAbs(w->State.TemperatureK - kelvin) < 0.005);
         QCOMPARE(w->TimeFromNowOutLabel()->text(), label);
         QCOMPARE(w->State.PeakWavelength, 2897769 / w->State.TemperatureK);
@@ -410,10 +410,10 @@ private slots:
     void otherTabsLeaveTheModel()
     {
         TevraWindow *w = OpenWindow();
-        w->ZelTabPanel()->setCurrentIndex(1);
+        w->ShowPage(TabPage::Explore);
         const double emax = w->State.Emax;
-        for (int page : {0, 3, 4}) {
-            w->ZelTabPanel()->setCurrentIndex(page);
+        for (TabPage page : {TabPage::Overview, TabPage::Budgets, TabPage::About}) {
+            w->ShowPage(page);
             QCOMPARE(w->State.TemperatureK, 5000.0);
             QCOMPARE(w->State.Emax, emax);
         }
