@@ -407,6 +407,37 @@ private slots:
         QCOMPARE(w->State.PeakWavelength, 2897769 / w->State.TemperatureK);
     }
 
+    // Each page is its tab: its caption at its panel index, the panel's current page once its tab is
+    // chosen, and its own controls shown then. No index outside the panel is a page.
+    void pagesAreTheTabs_data()
+    {
+        QTest::addColumn<TabPage>("page");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Overview") << TabPage::Overview << "Overview" << "IntroductionCanvas";
+        QTest::newRow("Explore") << TabPage::Explore << "Explore" << "TevraCanvas";
+        QTest::newRow("Sun") << TabPage::Sun << "Past/Future Sun" << "SunCanvas";
+        QTest::newRow("Budgets") << TabPage::Budgets << "Radiation Budgets" << "RadiationBudgetCanvas";
+        QTest::newRow("About") << TabPage::About << "About" << "AboutCanvas";
+    }
+    void pagesAreTheTabs()
+    {
+        QFETCH(TabPage, page);
+        QFETCH(QString, caption);
+        QFETCH(QString, control);
+        TevraWindow *w = OpenWindow();
+        QCOMPARE(w->ZelTabPanel()->tabText(PanelIndex(page)), caption);
+        QVERIFY(PageAtPanelIndex(PanelIndex(page)) == page);
+        w->ShowPage(page == TabPage::Overview ? TabPage::About : TabPage::Overview);
+        w->ShowPage(page);
+        QVERIFY(w->CurrentPage() == page);
+        QWidget *shown = w->ControlByName(control);
+        QVERIFY(shown);
+        QVERIFY(shown->isVisible());
+        QVERIFY(!PageAtPanelIndex(-1));
+        QVERIFY(!PageAtPanelIndex(w->ZelTabPanel()->count()));
+    }
+
     void otherTabsLeaveTheModel()
     {
         TevraWindow *w = OpenWindow();
