@@ -32,8 +32,11 @@ public:
     void UpdateEditItems();
 
 private:
+    // Builds the File menu: Save Graph, Quit.
     void Untitled0();
+    // Builds the Edit menu: Undo, Cut, Copy, Paste, Delete, Select All.
     void Untitled1();
+    // Builds the Key Terms menu: Open Key Terms.
     void Untitled2();
     void FocusChanged(QWidget *old, QWidget *now);
     void InputTo(QObject *receiver, QEvent::Type type);

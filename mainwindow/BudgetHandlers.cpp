@@ -1,5 +1,5 @@
-// The Radiation Budgets tab's handlers: the experiment and materials menus, the three curve boxes,
-// the graph's paint, and the two runs with what they write into the window.
+// The Radiation Budgets tab's wiring and handlers: the experiment and materials menus, the three
+// curve boxes, the graph's paint, and the two runs with what they write into the window.
 #include "mainwindow/TevraWindow.h"
 
 #include "budget/BudgetGraph.h"
@@ -27,6 +27,16 @@ QStringList MaterialNames(int cycle)
 }
 
 } // namespace
+
+void TevraWindow::ConnectBudgetControls()
+{
+    OnPaint(RadiationBudgetCanvas(), &TevraWindow::RadiationBudgetCanvas_Paint);
+    OnChange(BudgetCyclePopupMenu(), &TevraWindow::BudgetCyclePopupMenu_Change);
+    OnChange(CommonMaterialsPopupMenu(), &TevraWindow::CommonMaterialsPopupMenu_Change);
+    OnAction(GroundTemperatureCheckBox(), &TevraWindow::GroundTemperatureCheckBox_Action);
+    OnAction(IncomingRadiationCheckBox(), &TevraWindow::IncomingRadiationCheckBox_Action);
+    OnAction(OutgoingRadiationCheckBox(), &TevraWindow::OutgoingRadiationCheckBox_Action);
+}
 
 // The material's values into the window and its two labels, in that order.
 void TevraWindow::SetBudgetMaterialShown(const BudgetMaterial &m)
@@ -68,7 +78,7 @@ void TevraWindow::DrawRadiationBudgetGraph(Graphics &g)
                                      [this](int row) { return CalculateFabricBudget(row); }});
 }
 
-void TevraWindow::RadiationBudgetCanvas_Paint(Canvas *, Graphics &g) { DrawTabGraph(BudgetPage, g); }
+void TevraWindow::RadiationBudgetCanvas_Paint(Canvas *, Graphics &g) { DrawTabGraph(TabPage::Budgets, g); }
 
 // Replaces the materials and challenge rows with the chosen experiment's and selects row 0 of
 // each. Removing the rows raises each menu's change with no row (−1), and filling the empty menu

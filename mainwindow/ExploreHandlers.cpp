@@ -1,5 +1,5 @@
-// The Explore tab's handlers: the temperature scroll bar and its step buttons, the graph's options
-// and its paint.
+// The Explore tab's wiring and handlers: the temperature scroll bar and its step buttons, the
+// graph's options and its paint.
 #include "mainwindow/StepRoutines.h"
 #include "mainwindow/TevraWindow.h"
 
@@ -13,6 +13,24 @@
 #include <QScrollBar>
 
 namespace tevra {
+
+void TevraWindow::ConnectExploreControls()
+{
+    OnValueChanged(TemperatureScrollBar(), &TevraWindow::TemperatureScrollBar_ValueChanged);
+    OnChange(ScalePopupMenuA(), &TevraWindow::ScalePopupMenuA_Change);
+    OnPaint(TevraCanvas(), &TevraWindow::TevraCanvas_Paint);
+    OnChange(CompareToPopupMenu(), &TevraWindow::CompareToPopupMenu_Change);
+    OnPaint(DecreaseTemperature1Canvas(), &TevraWindow::DecreaseTemperature1Canvas_Paint);
+    OnMouseDown(DecreaseTemperature1Canvas(), &TevraWindow::DecreaseTemperature1Canvas_MouseDown);
+    OnPaint(IncreaseTemperature1Canvas(), &TevraWindow::IncreaseTemperature1Canvas_Paint);
+    OnMouseDown(IncreaseTemperature1Canvas(), &TevraWindow::IncreaseTemperature1Canvas_MouseDown);
+    OnPaint(DecreaseTemperature100Canvas(), &TevraWindow::DecreaseTemperature100Canvas_Paint);
+    OnMouseDown(DecreaseTemperature100Canvas(), &TevraWindow::DecreaseTemperature100Canvas_MouseDown);
+    OnPaint(IncreaseTemperature100Canvas(), &TevraWindow::IncreaseTemperature100Canvas_Paint);
+    OnMouseDown(IncreaseTemperature100Canvas(), &TevraWindow::IncreaseTemperature100Canvas_MouseDown);
+    OnAction(SpectrumCheckBoxA(), &TevraWindow::SpectrumCheckBoxA_Action);
+    OnAction(DetailsCheckBoxA(), &TevraWindow::DetailsCheckBoxA_Action);
+}
 
 ExploreControls TevraWindow::CurrentExploreControls() const
 {
@@ -33,7 +51,7 @@ void TevraWindow::TemperatureScrollBar_ValueChanged(QScrollBar *sender)
     TevraCanvas()->Refresh();
 }
 
-void TevraWindow::TevraCanvas_Paint(Canvas *, Graphics &g) { DrawTabGraph(ExplorePage, g); }
+void TevraWindow::TevraCanvas_Paint(Canvas *, Graphics &g) { DrawTabGraph(TabPage::Explore, g); }
 
 void TevraWindow::ScalePopupMenuA_Change(QComboBox *) { TevraCanvas()->Refresh(); }
 void TevraWindow::CompareToPopupMenu_Change(QComboBox *) { TevraCanvas()->Refresh(); }

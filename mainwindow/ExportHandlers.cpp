@@ -1,36 +1,21 @@
-// The choice of graph by tab page, which the graph canvases and Save Graph share, and
 // File > Save Graph.
 #include "mainwindow/TevraWindow.h"
 
-#include "explore/ExploreGraph.h"
 #include "export/SaveGraph.h"
-#include "sun/SunGraph.h"
-
-#include <QTabWidget>
 
 namespace tevra {
 
-void TevraWindow::DrawTabGraph(int tab, Graphics &g)
-{
-    switch (tab) {
-    case ExplorePage:
-        DrawExploreGraph(g, State, CurrentExploreControls());
-        break;
-    case SunPage:
-        DrawSunGraph(g, State, CurrentSunControls());
-        break;
-    case BudgetPage:
-        DrawRadiationBudgetGraph(g);
-        break;
-    default: // Overview, About: no graph
-        break;
-    }
-}
-
-// The current tab's graph as a picture file (nothing drawn on the Overview and About tabs).
+// The current page's graph as a picture file: nothing drawn on the Overview and About pages, nor
+// when the tab panel shows no page.
 bool TevraWindow::_FileSaveGraph_Action()
 {
-    SaveGraph(this, [this](Graphics &g) { DrawTabGraph(ZelTabPanel()->currentIndex(), g); }, CR);
+    SaveGraph(
+        this,
+        [this](Graphics &g) {
+            if (const std::optional<TabPage> page = CurrentPage())
+                DrawTabGraph(*page, g);
+        },
+        CR);
     return true;
 }
 

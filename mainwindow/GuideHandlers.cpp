@@ -1,5 +1,5 @@
-// The learning guide's handlers: the challenge menus, the logo buttons and the Overview and About
-// pages. The texts come from the guide's tables; the rows are read when the event comes.
+// The learning guide's wiring and handlers: the challenge menus, the logo buttons and the Overview
+// and About pages. The texts come from the guide's tables; the rows are read when the event comes.
 #include "mainwindow/TevraWindow.h"
 
 #include "guide/GuideDisplay.h"
@@ -24,6 +24,20 @@ QString AnswerOf(const ChallengeSet *set, int row)
 }
 
 } // namespace
+
+void TevraWindow::ConnectGuideControls()
+{
+    OnMouseDown(BrisquelCanvasA(), &TevraWindow::BrisquelCanvasA_MouseDown);
+    OnMouseDown(BrisquelCanvasB(), &TevraWindow::BrisquelCanvasB_MouseDown);
+    OnMouseDown(BrisquelCanvasC(), &TevraWindow::BrisquelCanvasC_MouseDown);
+    OnMouseDown(BrisquelCanvas0(), &TevraWindow::BrisquelCanvas0_MouseDown);
+    OnPaint(IntroductionCanvas(), &TevraWindow::IntroductionCanvas_Paint);
+    OnChange(IntroductionPopupMenu(), &TevraWindow::IntroductionPopupMenu_Change);
+    OnPaint(AboutCanvas(), &TevraWindow::AboutCanvas_Paint);
+    OnChange(ChallengePopupMenuA(), &TevraWindow::ChallengePopupMenuA_Change);
+    OnChange(ChallengePopupMenuB(), &TevraWindow::ChallengePopupMenuB_Change);
+    OnChange(ChallengePopupMenuC(), &TevraWindow::ChallengePopupMenuC_Change);
+}
 
 const ChallengeSet *TevraWindow::BudgetChallengeSet() const
 {

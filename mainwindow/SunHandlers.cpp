@@ -1,5 +1,5 @@
-// The Past/Future Sun tab's handlers: the time scroll bar and its step buttons, the graph's options
-// and its paint.
+// The Past/Future Sun tab's wiring and handlers: the time scroll bar and its step buttons, the
+// graph's options and its paint.
 #include "mainwindow/StepRoutines.h"
 #include "mainwindow/TevraWindow.h"
 
@@ -15,6 +15,20 @@
 #include <QScrollBar>
 
 namespace tevra {
+
+void TevraWindow::ConnectSunControls()
+{
+    OnPaint(SunCanvas(), &TevraWindow::SunCanvas_Paint);
+    OnChange(ScalePopupMenuB(), &TevraWindow::ScalePopupMenuB_Change);
+    OnAction(CurrentSunCheckBox(), &TevraWindow::CurrentSunCheckBox_Action);
+    OnValueChanged(TimeFromNowScrollBar(), &TevraWindow::TimeFromNowScrollBar_ValueChanged);
+    OnPaint(DecreaseTimeCanvas(), &TevraWindow::DecreaseTimeCanvas_Paint);
+    OnMouseDown(DecreaseTimeCanvas(), &TevraWindow::DecreaseTimeCanvas_MouseDown);
+    OnPaint(IncreaseTimeCanvas(), &TevraWindow::IncreaseTimeCanvas_Paint);
+    OnMouseDown(IncreaseTimeCanvas(), &TevraWindow::IncreaseTimeCanvas_MouseDown);
+    OnAction(SpectrumCheckBoxB(), &TevraWindow::SpectrumCheckBoxB_Action);
+    OnAction(DetailsCheckBoxB(), &TevraWindow::DetailsCheckBoxB_Action);
+}
 
 SunControls TevraWindow::CurrentSunControls() const
 {
@@ -40,7 +54,7 @@ void TevraWindow::ShowSunTime()
 
 void TevraWindow::TimeFromNowScrollBar_ValueChanged(QScrollBar *) { ShowSunTime(); }
 
-void TevraWindow::SunCanvas_Paint(Canvas *, Graphics &g) { DrawTabGraph(SunPage, g); }
+void TevraWindow::SunCanvas_Paint(Canvas *, Graphics &g) { DrawTabGraph(TabPage::Sun, g); }
 
 void TevraWindow::ScalePopupMenuB_Change(QComboBox *) { SunCanvas()->Refresh(); }
 void TevraWindow::CurrentSunCheckBox_Action(QCheckBox *) { SunCanvas()->Refresh(); }

@@ -7,6 +7,7 @@
 #include "mainwindow/Pictures.h"
 #include "mainwindow/TevraWindowDesign.h"
 #include "model/Blackbody.h"
+#include "model/SunModel.h"
 #include "platform/Seams.h"
 
 #include <QCheckBox>
@@ -20,9 +21,6 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
-
-#include <algorithm>
-#include <cmath>
 
 namespace tevra {
 
@@ -104,13 +102,13 @@ void TevraWindow::CreateControls()
 
 void TevraWindow::_CreateControls0()
 {
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < kFirstCreationRun; ++i)
         CreateControl(i);
 }
 
 void TevraWindow::_CreateControls1()
 {
-    for (int i = 30; i < int(kTevraControls.size()); ++i)
+    for (int i = kFirstCreationRun; i < int(kTevraControls.size()); ++i)
         CreateControl(i);
 }
 
@@ -123,105 +121,39 @@ void TevraWindow::CreateControl(int index)
         static_cast<Canvas *>(w)->SetBackdrop(_x_Brisquelsmall());
 }
 
-// Shows the current page's controls and hides the others'. A hidden control keeps no keyboard
-// focus: Qt moves the focus off a hidden widget only while its window is active, so otherwise the
-// window would give it back on activation and a key would change a tab that is not shown.
-void TevraWindow::UpdatePages()
-{
-    const int page = ZelTabPanel()->currentIndex() + 1;
-    QWidget *focus = focusWidget();
-    bool focusHidden = false;
-    for (const ControlProps &p : kTevraControls)
-        if (p.TabPanelIndex > 0) {
-            QWidget *w = ControlByName(QString::fromLatin1(p.Name));
-            const bool shown = p.TabPanelIndex == page;
-            w->setVisible(shown);
-            if (!shown && focus && (w == focus || w->isAncestorOf(focus)))
-                focusHidden = true;
-        }
-    const QWidget *now = focusWidget();
-    if (focusHidden || (now && !now->isVisibleTo(this)))
-        ZelTabPanel()->setFocus(Qt::OtherFocusReason);
-}
-
-void TevraWindow::SetFocusOrder()
-{
-    for (int page = 1; page <= 5; ++page) {
-        std::vector<const ControlProps *> onPage;
-        for (const ControlProps &p : kTevraControls)
-            if (p.TabPanelIndex == page && ControlByName(QString::fromLatin1(p.Name))->focusPolicy() != Qt::NoFocus)
-                onPage.push_back(&p);
-        std::stable_sort(onPage.begin(), onPage.end(),
-                         [](const ControlProps *a, const ControlProps *b) { return a->TabIndex < b->TabIndex; });
-        for (std::size_t i = 1; i < onPage.size(); ++i)
-            setTabOrder(ControlByName(QString::fromLatin1(onPage[i - 1]->Name)),
-                        ControlByName(QString::fromLatin1(onPage[i]->Name)));
-    }
-}
-
-// Every handled event reaches its handler with the sending control; the designed values were all
-// set before, so building the window runs none of them.
+// The designed values were all set before, so building the window runs no handler.
 void TevraWindow::ConnectHandlers()
 {
-    auto count = [this] { ++handlerRuns_; };
-    auto change = [&](QComboBox *popup, void (TevraWindow::*handler)(QComboBox *)) {
-        connect(popup, &QComboBox::currentIndexChanged, this, [this, popup, handler, count] { count(); (this->*handler)(popup); });
-    };
-    auto action = [&](QCheckBox *box, void (TevraWindow::*handler)(QCheckBox *)) {
-        connect(box, &QCheckBox::toggled, this, [this, box, handler, count] { count(); (this->*handler)(box); });
-    };
-    auto valueChanged = [&](QScrollBar *bar, void (TevraWindow::*handler)(QScrollBar *)) {
-        connect(bar, &QScrollBar::valueChanged, this, [this, bar, handler, count] { count(); (this->*handler)(bar); });
-    };
-    auto paint = [&](Canvas *canvas, void (TevraWindow::*handler)(Canvas *, Graphics &)) {
-        canvas->Paint = [this, canvas, handler](Graphics &g) { ++handlerRuns_; (this->*handler)(canvas, g); };
-    };
-    auto mouseDown = [&](Canvas *canvas, bool (TevraWindow::*handler)(Canvas *, int, int)) {
-        canvas->MouseDown = [this, canvas, handler](int x, int y) { ++handlerRuns_; return (this->*handler)(canvas, x, y); };
-    };
+    ConnectTabPanel();
+    ConnectExploreControls();
+    ConnectSunControls();
+    ConnectBudgetControls();
+    ConnectGuideControls();
+}
 
-    connect(ZelTabPanel(), &QTabWidget::currentChanged, this, [this] { UpdatePages(); });
-    connect(ZelTabPanel(), &QTabWidget::currentChanged, this, [this, count] { count(); ZelTabPanel_Change(ZelTabPanel()); });
-    valueChanged(TemperatureScrollBar(), &TevraWindow::TemperatureScrollBar_ValueChanged);
-    change(ScalePopupMenuA(), &TevraWindow::ScalePopupMenuA_Change);
-    mouseDown(BrisquelCanvasA(), &TevraWindow::BrisquelCanvasA_MouseDown);
-    paint(TevraCanvas(), &TevraWindow::TevraCanvas_Paint);
-    change(CompareToPopupMenu(), &TevraWindow::CompareToPopupMenu_Change);
-    paint(SunCanvas(), &TevraWindow::SunCanvas_Paint);
-    paint(DecreaseTemperature1Canvas(), &TevraWindow::DecreaseTemperature1Canvas_Paint);
-    mouseDown(DecreaseTemperature1Canvas(), &TevraWindow::DecreaseTemperature1Canvas_MouseDown);
-    paint(IncreaseTemperature1Canvas(), &TevraWindow::IncreaseTemperature1Canvas_Paint);
-    mouseDown(IncreaseTemperature1Canvas(), &TevraWindow::IncreaseTemperature1Canvas_MouseDown);
-    paint(DecreaseTemperature100Canvas(), &TevraWindow::DecreaseTemperature100Canvas_Paint);
-    mouseDown(DecreaseTemperature100Canvas(), &TevraWindow::DecreaseTemperature100Canvas_MouseDown);
-    paint(IncreaseTemperature100Canvas(), &TevraWindow::IncreaseTemperature100Canvas_Paint);
-    mouseDown(IncreaseTemperature100Canvas(), &TevraWindow::IncreaseTemperature100Canvas_MouseDown);
-    mouseDown(BrisquelCanvasB(), &TevraWindow::BrisquelCanvasB_MouseDown);
-    change(ScalePopupMenuB(), &TevraWindow::ScalePopupMenuB_Change);
-    action(CurrentSunCheckBox(), &TevraWindow::CurrentSunCheckBox_Action);
-    valueChanged(TimeFromNowScrollBar(), &TevraWindow::TimeFromNowScrollBar_ValueChanged);
-    paint(DecreaseTimeCanvas(), &TevraWindow::DecreaseTimeCanvas_Paint);
-    mouseDown(DecreaseTimeCanvas(), &TevraWindow::DecreaseTimeCanvas_MouseDown);
-    paint(IncreaseTimeCanvas(), &TevraWindow::IncreaseTimeCanvas_Paint);
-    mouseDown(IncreaseTimeCanvas(), &TevraWindow::IncreaseTimeCanvas_MouseDown);
-    action(SpectrumCheckBoxA(), &TevraWindow::SpectrumCheckBoxA_Action);
-    action(DetailsCheckBoxA(), &TevraWindow::DetailsCheckBoxA_Action);
-    action(SpectrumCheckBoxB(), &TevraWindow::SpectrumCheckBoxB_Action);
-    action(DetailsCheckBoxB(), &TevraWindow::DetailsCheckBoxB_Action);
-    paint(RadiationBudgetCanvas(), &TevraWindow::RadiationBudgetCanvas_Paint);
-    change(BudgetCyclePopupMenu(), &TevraWindow::BudgetCyclePopupMenu_Change);
-    change(CommonMaterialsPopupMenu(), &TevraWindow::CommonMaterialsPopupMenu_Change);
-    mouseDown(BrisquelCanvasC(), &TevraWindow::BrisquelCanvasC_MouseDown);
-    mouseDown(BrisquelCanvas0(), &TevraWindow::BrisquelCanvas0_MouseDown);
-    action(GroundTemperatureCheckBox(), &TevraWindow::GroundTemperatureCheckBox_Action);
-    paint(IntroductionCanvas(), &TevraWindow::IntroductionCanvas_Paint);
-    change(IntroductionPopupMenu(), &TevraWindow::IntroductionPopupMenu_Change);
-    paint(AboutCanvas(), &TevraWindow::AboutCanvas_Paint);
-    change(ChallengePopupMenuA(), &TevraWindow::ChallengePopupMenuA_Change);
-    change(ChallengePopupMenuB(), &TevraWindow::ChallengePopupMenuB_Change);
-    change(ChallengePopupMenuC(), &TevraWindow::ChallengePopupMenuC_Change);
-    action(IncomingRadiationCheckBox(), &TevraWindow::IncomingRadiationCheckBox_Action);
-    action(OutgoingRadiationCheckBox(), &TevraWindow::OutgoingRadiationCheckBox_Action);
+void TevraWindow::OnChange(QComboBox *popup, void (TevraWindow::*handler)(QComboBox *))
+{
+    connect(popup, &QComboBox::currentIndexChanged, this, [this, popup, handler] { ++handlerRuns_; (this->*handler)(popup); });
+}
+
+void TevraWindow::OnAction(QCheckBox *box, void (TevraWindow::*handler)(QCheckBox *))
+{
+    connect(box, &QCheckBox::toggled, this, [this, box, handler] { ++handlerRuns_; (this->*handler)(box); });
+}
+
+void TevraWindow::OnValueChanged(QScrollBar *bar, void (TevraWindow::*handler)(QScrollBar *))
+{
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar, handler] { ++handlerRuns_; (this->*handler)(bar); });
+}
+
+void TevraWindow::OnPaint(Canvas *canvas, void (TevraWindow::*handler)(Canvas *, Graphics &))
+{
+    canvas->Paint = [this, canvas, handler](Graphics &g) { ++handlerRuns_; (this->*handler)(canvas, g); };
+}
+
+void TevraWindow::OnMouseDown(Canvas *canvas, bool (TevraWindow::*handler)(Canvas *, int, int))
+{
+    canvas->MouseDown = [this, canvas, handler](int x, int y) { ++handlerRuns_; return (this->*handler)(canvas, x, y); };
 }
 
 void TevraWindow::AddMenuHandlers()
@@ -236,9 +168,6 @@ void TevraWindow::AddMenuHandlers()
 
 void TevraWindow::Event_Open()
 {
-    CR = QString(tevra::CR);
-    Tab = QStringLiteral("\t");
-
     const QSize screen = TheSeams().ScreenSize();
     if (screen.height() < MinContentHeight() + 20) {
         SetContentHeight(MinContentHeight());
@@ -250,7 +179,7 @@ void TevraWindow::Event_Open()
     instance::BigIdeasWindow()->SetContentHeight(ContentHeight());
     instance::BigIdeasWindow()->hide();
 
-    TimeFromNowScrollBar()->setValue(45);
+    TimeFromNowScrollBar()->setValue(kSunTimePresent);
 
     State.FillTables();
     CalculateCommonSpectrum(State);

@@ -3,6 +3,7 @@
 // properties, wires each handled control event to its handler, and answers the menus.
 // Drawing lives in the graph routines and physics in the model; the handlers only connect them.
 
+#include "mainwindow/TabPage.h"
 #include "model/Budget.h"
 #include "model/TevraState.h"
 #include "platform/Canvas.h"
@@ -17,12 +18,11 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include <optional>
 
 namespace tevra {
 
 struct ChallengeSet;
-// The tab panel's pages, by index.
-enum TabPage { OverviewPage = 0, ExplorePage = 1, SunPage = 2, BudgetPage = 3, AboutPage = 4 };
 
 class TevraWindow : public QMainWindow {
     Q_OBJECT
@@ -32,9 +32,10 @@ public:
 
     // The numeric state: spectra, band and object tables, derived values.
     TevraState State;
-    // The line break of the guide's texts, and the tab character.
-    QString CR = QString(tevra::CR);
-    QString Tab = QStringLiteral("\t");
+    // The line break of the guide's texts, and the tab character: set here once, for the window's
+    // whole life.
+    const QString CR = QString(tevra::CR);
+    const QString Tab = QStringLiteral("\t");
 
     // Content-area size (the menu bar is outside it).
     int ContentWidth() const;
@@ -44,6 +45,11 @@ public:
 
     // The window's open event: placement, tables, reference spectra, challenge introductions.
     void Event_Open();
+
+    // The tab panel's current page; none when it shows no page.
+    std::optional<TabPage> CurrentPage() const;
+    // Makes page the tab panel's current page, as a click on its tab does.
+    void ShowPage(TabPage page);
 
     // Any control by its designed name.
     QWidget *ControlByName(const QString &name) const { return controls_.value(name); }
@@ -153,9 +159,9 @@ public:
     struct SunControls CurrentSunControls() const;
     struct BudgetControls CurrentBudgetControls() const;
 
-    // The graph of tab page `tab` on g, with its side effects; nothing on a page without a graph.
+    // The graph of page on g, with its side effects; nothing on a page without a graph.
     // The graph canvases' paints and Save Graph all draw through it.
-    void DrawTabGraph(int tab, Graphics &g);
+    void DrawTabGraph(TabPage page, Graphics &g);
     // The budget graph on g: runs the chosen experiment for the chosen material, then draws it.
     void DrawRadiationBudgetGraph(Graphics &g);
     // The two runs: each writes the material's Density, SpecificHeat and Albedo and the two value
@@ -173,10 +179,26 @@ private:
     class Content;
     void Layout();
     void CreateControls();
+    // The controls are created in their rows' order in two runs: the first kFirstCreationRun rows,
+    // then the rest. The split only keeps each run short; the order is the same either way.
+    static constexpr int kFirstCreationRun = 30;
     void _CreateControls0();
     void _CreateControls1();
     void CreateControl(int index);
+
+    // Wiring: each handled event of a control reaches its handler with the sending control, and
+    // counts in HandlerRuns(). Each tab's handler file wires its own controls with these.
     void ConnectHandlers();
+    void OnChange(QComboBox *popup, void (TevraWindow::*handler)(QComboBox *));
+    void OnAction(QCheckBox *box, void (TevraWindow::*handler)(QCheckBox *));
+    void OnValueChanged(QScrollBar *bar, void (TevraWindow::*handler)(QScrollBar *));
+    void OnPaint(Canvas *canvas, void (TevraWindow::*handler)(Canvas *, Graphics &));
+    void OnMouseDown(Canvas *canvas, bool (TevraWindow::*handler)(Canvas *, int, int));
+    void ConnectTabPanel();
+    void ConnectExploreControls();
+    void ConnectSunControls();
+    void ConnectBudgetControls();
+    void ConnectGuideControls();
     void AddMenuHandlers();
     void UpdatePages();
     void SetFocusOrder();

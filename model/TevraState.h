@@ -3,18 +3,14 @@
 // selected temperature and those of the reference objects with their derived values, and the
 // material of the budget simulation. Plain C++; the window owns one instance.
 
+#include "model/Rgb.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace tevra {
-
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-    friend bool operator==(const Rgb &a, const Rgb &b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
-    friend bool operator!=(const Rgb &a, const Rgb &b) { return !(a == b); }
-};
 
 constexpr int kSpectrumLast = 100000;          // spectra are indexed 0 … 100000 by whole nanometre
 constexpr int kSpectrumSize = kSpectrumLast + 1;

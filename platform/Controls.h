@@ -5,15 +5,20 @@
 //
 // Class-wide defaults (the same for every control of a class) live in the appliers, in Controls.cpp.
 
-#include "model/TevraState.h"
+#include "model/Rgb.h"
 
 #include <QFont>
 #include <QRect>
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 namespace tevra {
+
+// The pages of the main window's tab panel; their names are in mainwindow/TabPage.h.
+enum class TabPage;
 
 enum class ControlClass { TabPanel, ScrollBar, Label, PopupMenu, Canvas, CheckBox, TextArea, PushButton };
 
@@ -28,7 +33,7 @@ struct ControlProps {
     ControlClass Class = ControlClass::Canvas;
     int Left = 0, Top = 0, Width = 0, Height = 0;
     unsigned Locks = LockLeft | LockTop;
-    int TabPanelIndex = 0;                 // page of the tab panel, from 1; 0 = on the window
+    std::optional<TabPage> Page = std::nullopt; // the tab panel's page it is on; none: on the window
     int TabIndex = 0;                      // focus order on its page
     // Label text, check box / push button caption, tab captions or popup rows (separated by CR),
     // or the text area's initial text.

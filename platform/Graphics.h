@@ -4,7 +4,7 @@
 // Coordinates are doubles in pixels, x to the right and y downward. Strings are placed by the left
 // end of their baseline.
 
-#include "model/TevraState.h"
+#include "model/Rgb.h"
 
 #include <QFont>
 #include <QImage>

@@ -2,6 +2,7 @@
 // The Past/Future Sun tab's drawing: the Sun's spectrum at the chosen time, optionally against the
 // present Sun.
 
+#include "model/SunModel.h"
 #include "model/TevraState.h"
 #include "platform/Graphics.h"
 
@@ -11,7 +12,7 @@ namespace tevra {
 // one step 0.1 billion years), the scale menu's row (0 adjusting linear, 1 logarithmic) and the
 // "Show Current Sun", "Spectrum" and "Details" boxes.
 struct SunControls {
-    int timeValue = 45;
+    int timeValue = kSunTimePresent;
     int scaleIndex = 0;
     bool currentSun = false;
     bool spectrum = false;

@@ -50,6 +50,19 @@ inline void CloseWindows()
     ResetSeams();
 }
 
+// A page's name, for test rows and messages.
+inline const char *PageName(TabPage page)
+{
+    switch (page) {
+    case TabPage::Overview: return "Overview";
+    case TabPage::Explore: return "Explore";
+    case TabPage::Sun: return "Sun";
+    case TabPage::Budgets: return "Budgets";
+    case TabPage::About: return "About";
+    }
+    return "";
+}
+
 // Resizes the window so that its content area is w x h.
 inline void ResizeContent(TevraWindow *window, int w, int h)
 {

@@ -2,6 +2,7 @@
 // What the random-event test checks after every action: the window's invariants, the warnings
 // printed meanwhile, and the process's peak memory.
 
+#include "WindowFixture.h"
 #include "mainwindow/TevraWindow.h"
 #include "mainwindow/TevraWindowDesign.h"
 #include "model/Blackbody.h"
@@ -79,7 +80,7 @@ inline QString BrokenExplore(TevraWindow *w)
     const int v = w->TemperatureScrollBar()->value();
     if (v < 273 || v > 10000)
         return QStringLiteral("temperature scroll bar at %1").arg(v);
-    if (w->ZelTabPanel()->currentIndex() != 1)
+    if (w->CurrentPage() != TabPage::Explore)
         return {};
     const QString label = w->TemperatureOutLabel()->text();
     if (label != Str(v) + QStringLiteral(" K") && label != Format(v, "##,###") + QStringLiteral(" K"))
@@ -94,7 +95,7 @@ inline QString BrokenSun(TevraWindow *w)
     const int v = w->TimeFromNowScrollBar()->value();
     if (v < kSunTimeMinimum || v > kSunTimeMaximum)
         return QStringLiteral("time scroll bar at %1").arg(v);
-    if (w->ZelTabPanel()->currentIndex() != 2)
+    if (w->CurrentPage() != TabPage::Sun)
         return {};
     if (w->TimeFromNowOutLabel()->text() != SunTimeLabel(v))
         return QStringLiteral("Past/Future Sun shows \"%1\" for %2").arg(w->TimeFromNowOutLabel()->text()).arg(v);
@@ -129,7 +130,7 @@ inline QString BrokenSpectrum(TevraWindow *w)
 // runs the experiment and writes them.
 inline QString BrokenBudget(TevraWindow *w)
 {
-    if (w->ZelTabPanel()->currentIndex() != 3)
+    if (w->CurrentPage() != TabPage::Budgets)
         return {};
     RecordingGraphics g(778, 700);
     w->DrawRadiationBudgetGraph(g);
@@ -162,13 +163,14 @@ inline QString BrokenBudget(TevraWindow *w)
 // Each control is shown exactly while its page is, and the keyboard focus is on a shown widget.
 inline QString BrokenPages(TevraWindow *w)
 {
-    const int page = w->ZelTabPanel()->currentIndex() + 1;
+    const std::optional<TabPage> page = w->CurrentPage();
     for (const ControlProps &p : kTevraControls) {
         QWidget *c = w->ControlByName(QString::fromLatin1(p.Name));
         if (!c)
             return QStringLiteral("no control %1").arg(p.Name);
-        if (p.TabPanelIndex > 0 && c->isVisibleTo(w) != (p.TabPanelIndex == page))
-            return QStringLiteral("%1 %2 on page %3").arg(p.Name).arg(c->isVisibleTo(w) ? "shown" : "hidden").arg(page);
+        if (p.Page && c->isVisibleTo(w) != (p.Page == page))
+            return QStringLiteral("%1 %2 on page %3")
+                .arg(p.Name, c->isVisibleTo(w) ? "shown" : "hidden", page ? PageName(*page) : "none");
     }
     if (const QWidget *f = w->focusWidget(); f && !f->isVisibleTo(w))
         return QStringLiteral("the keyboard focus is on hidden %1").arg(f->objectName());

@@ -107,7 +107,7 @@ private slots:
     void experimentMenuRefillsTheMenus()
     {
         TevraWindow *w = OpenWindow();
-        w->ZelTabPanel()->setCurrentIndex(3);
+        w->ShowPage(TabPage::Budgets);
         w->CommonMaterialsPopupMenu()->setCurrentIndex(4);
         w->ChallengePopupMenuC()->setCurrentIndex(5);
         QSignalSpy challenge(w->ChallengePopupMenuC(), &QComboBox::currentIndexChanged);
@@ -184,7 +184,7 @@ private slots:
     void optionsRepaintTheGraph()
     {
         TevraWindow *w = OpenWindow();
-        w->ZelTabPanel()->setCurrentIndex(3);
+        w->ShowPage(TabPage::Budgets);
         QCoreApplication::processEvents();
         QCOMPARE(w->SpecificHeatOutLabel()->text(), QString("800 J/kg*K"));
         int paints = 0;

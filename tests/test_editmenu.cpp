@@ -60,7 +60,7 @@ private slots:
     void noTextAreaFocused()
     {
         TevraWindow *w = OpenWindow();
-        w->ZelTabPanel()->setCurrentIndex(1);
+        w->ShowPage(TabPage::Explore);
         QGuiApplication::clipboard()->setText("on the clipboard");
         if (!FocusIn(w, w->TemperatureScrollBar()))
             QSKIP("no keyboard focus on this platform");
@@ -74,7 +74,7 @@ private slots:
     void nothingToUndoAfterOpening()
     {
         TevraWindow *w = OpenWindow();
-        w->ZelTabPanel()->setCurrentIndex(1);
+        w->ShowPage(TabPage::Explore);
         QTextEdit *area = w->ChallengeTextAreaA();
         if (!FocusIn(w, area))
             QSKIP("no keyboard focus on this platform");
@@ -110,7 +110,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QStringList, enabled);
         TevraWindow *w = OpenWindow();
-        w->ZelTabPanel()->setCurrentIndex(1);
+        w->ShowPage(TabPage::Explore);
         QTextEdit *area = w->ChallengeTextAreaA();
         area->document()->clearUndoRedoStacks();
         QGuiApplication::clipboard()->clear();
@@ -131,7 +131,7 @@ private slots:
     void itemsAct()
     {
         TevraWindow *w = OpenWindow();
-        w->ZelTabPanel()->setCurrentIndex(3);
+        w->ShowPage(TabPage::Budgets);
         QTextEdit *area = w->ChallengeTextAreaC();
         area->setPlainText("albedo");
         area->document()->clearUndoRedoStacks();
@@ -154,7 +154,7 @@ private slots:
     void actsOnTheBigIdeasWindow()
     {
         TevraWindow *w = OpenWindow();
-        w->ZelTabPanel()->setCurrentIndex(1);
+        w->ShowPage(TabPage::Explore);
         QTextEdit *mainArea = w->ChallengeTextAreaA();
         const QString intro = mainArea->toPlainText();
         BigIdeasWindow *big = instance::BigIdeasWindow();
@@ -194,7 +194,7 @@ private slots:
     void hiddenBigIdeasWindowIsNoTarget()
     {
         TevraWindow *w = OpenWindow();
-        w->ZelTabPanel()->setCurrentIndex(1);
+        w->ShowPage(TabPage::Explore);
         BigIdeasWindow *big = instance::BigIdeasWindow();
         if (!FocusIn(big, big->BigIdeasTextArea()))
             QSKIP("no keyboard focus on this platform");
@@ -228,7 +228,7 @@ private slots:
 
         // Through the clipboard: Ctrl+V in the area and the Edit menu's Paste, which stays off.
         QGuiApplication::clipboard()->setMimeData(new QMimeData);
-        w->ZelTabPanel()->setCurrentIndex(1);
+        w->ShowPage(TabPage::Explore);
         QTextEdit *area = w->ChallengeTextAreaA();
         const QString before = area->toPlainText();
         if (!FocusIn(w, area))
@@ -287,7 +287,7 @@ private slots:
     {
         QTemporaryDir noDocs;
         TevraWindow *w = OpenWindow(QSize(1440, 900), noDocs.path());
-        w->ZelTabPanel()->setCurrentIndex(1);
+        w->ShowPage(TabPage::Explore);
         QTextEdit *area = w->ChallengeTextAreaA();
         const QString before = area->toPlainText();
         if (!FocusIn(w, area))

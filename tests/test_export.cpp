@@ -99,22 +99,21 @@ private slots:
     // On every tab: one export of an 800 x 700 picture, then exactly one message, and true.
     void oneExportOneMessage_data()
     {
-        QTest::addColumn<int>("tab");
+        QTest::addColumn<TabPage>("page");
         QTest::addColumn<bool>("answer");
         QTest::addColumn<QString>("message");
-        const char *names[] = {"Overview", "Explore", "Sun", "Budgets", "About"};
-        for (int tab = 0; tab < 5; ++tab) {
-            QTest::addRow("%s saved", names[tab]) << tab << true << kSaved;
-            QTest::addRow("%s not saved", names[tab]) << tab << false << kNotSaved;
+        for (TabPage page : kTabPages) {
+            QTest::addRow("%s saved", PageName(page)) << page << true << kSaved;
+            QTest::addRow("%s not saved", PageName(page)) << page << false << kNotSaved;
         }
     }
     void oneExportOneMessage()
     {
-        QFETCH(int, tab);
+        QFETCH(TabPage, page);
         QFETCH(bool, answer);
         QFETCH(QString, message);
         TevraWindow *w = OpenWindow();
-        w->ZelTabPanel()->setCurrentIndex(tab);
+        w->ShowPage(page);
         const Exported &kept = AnswerExport(answer);
         QVERIFY(w->_FileSaveGraph_Action());
         QCOMPARE(kept.pictures.size(), 1);
@@ -124,7 +123,7 @@ private slots:
         QCOMPARE(picture.devicePixelRatio(), 1.0);
         QCOMPARE(picture.depth(), 32);
         QCOMPARE(Outside().messages, QStringList{message});
-        if (tab == OverviewPage || tab == AboutPage)
+        if (page == TabPage::Overview || page == TabPage::About)
             QCOMPARE(NotWhite(picture), 0); // a clean white page, never leftover memory
         else
             QVERIFY(NotWhite(picture) > 1000);
@@ -138,8 +137,8 @@ private slots:
         QAction *item = instance::MainMenuBar()->Item(QStringLiteral("FileSaveGraph"));
         QVERIFY(item);
         QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-        for (int tab = 0; tab < 5; ++tab) {
-            w->ZelTabPanel()->setCurrentIndex(tab);
+        for (TabPage page : kTabPages) {
+            w->ShowPage(page);
             const Exported &kept = AnswerExport(true);
             QVERIFY(item->isEnabled());
             item->trigger();
@@ -154,7 +153,7 @@ private slots:
     void lastCurveIsSaved()
     {
         TevraWindow *w = OpenWindow();
-        w->ZelTabPanel()->setCurrentIndex(BudgetPage);
+        w->ShowPage(TabPage::Budgets);
         w->GroundTemperatureCheckBox()->setChecked(true);
         const Exported &kept = AnswerExport(true);
         QVERIFY(w->_FileSaveGraph_Action());
@@ -171,24 +170,24 @@ private slots:
     // exactly these rows and columns.
     void frameOfTheSavedGraph_data()
     {
-        QTest::addColumn<int>("tab");
+        QTest::addColumn<TabPage>("page");
         QTest::addColumn<QSize>("content");
         QTest::addColumn<int>("right");
         const QSize design(1024, 768), large(1600, 1000);
-        QTest::newRow("Explore") << int(ExplorePage) << design << 760;
-        QTest::newRow("Explore, large window") << int(ExplorePage) << large << 760;
-        QTest::newRow("Sun") << int(SunPage) << design << 760;
-        QTest::newRow("Sun, large window") << int(SunPage) << large << 760;
-        QTest::newRow("Budgets") << int(BudgetPage) << design << 720;
-        QTest::newRow("Budgets, large window") << int(BudgetPage) << large << 720;
+        QTest::newRow("Explore") << TabPage::Explore << design << 760;
+        QTest::newRow("Explore, large window") << TabPage::Explore << large << 760;
+        QTest::newRow("Sun") << TabPage::Sun << design << 760;
+        QTest::newRow("Sun, large window") << TabPage::Sun << large << 760;
+        QTest::newRow("Budgets") << TabPage::Budgets << design << 720;
+        QTest::newRow("Budgets, large window") << TabPage::Budgets << large << 720;
     }
     void frameOfTheSavedGraph()
     {
-        QFETCH(int, tab);
+        QFETCH(TabPage, page);
         QFETCH(QSize, content);
         QFETCH(int, right);
         TevraWindow *w = OpenWindow(QSize(1920, 1200));
-        w->ZelTabPanel()->setCurrentIndex(tab);
+        w->ShowPage(page);
         ResizeContent(w, content.width(), content.height());
         QCOMPARE(w->ContentWidth(), content.width());
         const Exported &kept = AnswerExport(true);
@@ -221,17 +220,17 @@ private slots:
     // Saving on a spectrum tab leaves the band percentages of the current spectrum.
     void spectrumTabsLeaveTheirBandPercentages_data()
     {
-        QTest::addColumn<int>("tab");
-        QTest::newRow("Explore") << int(ExplorePage);
-        QTest::newRow("Sun") << int(SunPage);
+        QTest::addColumn<TabPage>("page");
+        QTest::newRow("Explore") << TabPage::Explore;
+        QTest::newRow("Sun") << TabPage::Sun;
     }
     void spectrumTabsLeaveTheirBandPercentages()
     {
-        QFETCH(int, tab);
+        QFETCH(TabPage, page);
         TevraWindow *w = OpenWindow();
         w->TemperatureScrollBar()->setValue(3210);
         w->TimeFromNowScrollBar()->setValue(80);
-        w->ZelTabPanel()->setCurrentIndex(tab);
+        w->ShowPage(page);
         BandRow expected{};
         CalculateSpectrumEnergy(w->State.Vu.data(), expected, w->State.SpectrumF);
         QVERIFY(expected[11] > 1); // a real spectrum, not zeros
@@ -268,7 +267,7 @@ private slots:
         QFETCH(QString, specificHeat);
         QFETCH(QString, albedo);
         TevraWindow *w = OpenWindow();
-        w->ZelTabPanel()->setCurrentIndex(BudgetPage);
+        w->ShowPage(TabPage::Budgets);
         w->BudgetCyclePopupMenu()->setCurrentIndex(cycle);
         w->CommonMaterialsPopupMenu()->setCurrentIndex(row);
         w->State.Density = w->State.SpecificHeat = w->State.Albedo = -1;
@@ -285,40 +284,42 @@ private slots:
     }
 
     // The canvases draw through the same choice of graph as Save Graph; pages without a graph,
-    // and indices of no page, draw nothing.
+    // and tab panel indices of no page, draw nothing.
     void canvasesAndSaveGraphDrawAlike_data()
     {
-        QTest::addColumn<int>("tab");
+        QTest::addColumn<std::optional<TabPage>>("page");
         QTest::addColumn<bool>("drawn");
-        QTest::newRow("Overview") << int(OverviewPage) << false;
-        QTest::newRow("Explore") << int(ExplorePage) << true;
-        QTest::newRow("Sun") << int(SunPage) << true;
-        QTest::newRow("Budgets") << int(BudgetPage) << true;
-        QTest::newRow("About") << int(AboutPage) << false;
-        QTest::newRow("no page -1") << -1 << false;
-        QTest::newRow("no page 5") << 5 << false;
+        QTest::newRow("Overview") << std::optional(TabPage::Overview) << false;
+        QTest::newRow("Explore") << std::optional(TabPage::Explore) << true;
+        QTest::newRow("Sun") << std::optional(TabPage::Sun) << true;
+        QTest::newRow("Budgets") << std::optional(TabPage::Budgets) << true;
+        QTest::newRow("About") << std::optional(TabPage::About) << false;
+        QTest::newRow("no page -1") << PageAtPanelIndex(-1) << false;
+        QTest::newRow("no page after About") << PageAtPanelIndex(PanelIndex(TabPage::About) + 1) << false;
     }
     void canvasesAndSaveGraphDrawAlike()
     {
-        QFETCH(int, tab);
+        QFETCH(std::optional<TabPage>, page);
         QFETCH(bool, drawn);
         TevraWindow *w = OpenWindow();
-        if (tab >= 0 && tab < 5)
-            w->ZelTabPanel()->setCurrentIndex(tab);
+        if (page)
+            w->ShowPage(*page);
         w->CompareToPopupMenu()->setCurrentIndex(2);
         w->CurrentSunCheckBox()->setChecked(true);
         RecordingGraphics chosen(778, 700);
-        w->DrawTabGraph(tab, chosen);
+        if (page)
+            w->DrawTabGraph(*page, chosen);
         QCOMPARE(!chosen.ops.empty(), drawn);
         if (!drawn)
             return;
         RecordingGraphics painted(778, 700);
-        if (tab == ExplorePage)
-            w->TevraCanvas_Paint(w->TevraCanvas(), painted);
-        else if (tab == SunPage)
-            w->SunCanvas_Paint(w->SunCanvas(), painted);
-        else
-            w->RadiationBudgetCanvas_Paint(w->RadiationBudgetCanvas(), painted);
+        switch (*page) {
+        case TabPage::Explore: w->TevraCanvas_Paint(w->TevraCanvas(), painted); break;
+        case TabPage::Sun: w->SunCanvas_Paint(w->SunCanvas(), painted); break;
+        case TabPage::Budgets: w->RadiationBudgetCanvas_Paint(w->RadiationBudgetCanvas(), painted); break;
+        case TabPage::Overview:
+        case TabPage::About: QFAIL("a page without a graph drew one"); break;
+        }
         QCOMPARE(Described(painted), Described(chosen));
     }
 };

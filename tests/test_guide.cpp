@@ -4,6 +4,7 @@
 
 #include "guide/GuidePages.h"
 #include "guide/GuideText.h"
+#include "mainwindow/TabPage.h"
 #include "model/Blackbody.h"
 #include "model/SunModel.h"
 #include "platform/Format.h"
@@ -22,15 +23,17 @@ namespace {
 
 const QString kCR2 = QStringLiteral("\r\r");
 
-// tab: 0 Explore, 1 Past/Future Sun, 2 Radiation Budgets, 3 Overview.
-const GuideTab &Tab(int tab)
+// The guide of a page; the About page has none.
+const GuideTab *GuideOf(TabPage page)
 {
-    switch (tab) {
-    case 0: return ExploreGuide();
-    case 1: return SunGuide();
-    case 2: return BudgetGuide();
-    default: return OverviewGuide();
+    switch (page) {
+    case TabPage::Overview: return &OverviewGuide();
+    case TabPage::Explore: return &ExploreGuide();
+    case TabPage::Sun: return &SunGuide();
+    case TabPage::Budgets: return &BudgetGuide();
+    case TabPage::About: return nullptr;
     }
+    return nullptr;
 }
 
 // "m.d × 10^e" with `decimals` decimals, as the answers write a number the tab shows as "#.#E#".
@@ -73,29 +76,31 @@ class TestGuide : public QObject {
 private slots:
     void challengeRows_data()
     {
-        QTest::addColumn<int>("tab");
+        QTest::addColumn<TabPage>("page");
         QTest::addColumn<int>("set");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("Explore") << 0 << 0
+        QTest::newRow("Explore") << TabPage::Explore << 0
             << QStringList{"Challenges", "1) Peak Wavelength", "2) Total Energy", "3) Energy Per Wavelength",
                            "4) Power Spectrum", "5) Power Spectrum", "6) Humans", "7) Ice Cube"};
-        QTest::newRow("Sun") << 1 << 0
+        QTest::newRow("Sun") << TabPage::Sun << 0
             << QStringList{"Challenges", "1) Peak Wavelength", "2) Total Energy", "3) UV", "4) Visible Light",
                            QString::fromUtf8("5) Sun\u2019s Temperature"), "6) Future Sun"};
-        QTest::newRow("night/day") << 2 << 0
+        QTest::newRow("night/day") << TabPage::Budgets << 0
             << QStringList{"Challenges", "Coldest", "Warmest", "Range", "Seasons", "Diurnal Heating", "Poles"};
-        QTest::newRow("fabric") << 2 << 1
+        QTest::newRow("fabric") << TabPage::Budgets << 1
             << QStringList{"Challenges", "Range", "Reflectance", "Balance", "Rates", "Comparison"};
     }
     void challengeRows()
     {
-        QFETCH(int, tab);
+        QFETCH(TabPage, page);
+        const GuideTab *guide = GuideOf(page);
+        QVERIFY(guide);
         QFETCH(int, set);
         QFETCH(QStringList, rows);
-        const ChallengeSet *s = SetOf(Tab(tab), set);
+        const ChallengeSet *s = SetOf(*guide, set);
         QVERIFY(s);
         QCOMPARE(ChallengeRows(*s), rows);
-        if (tab == 2)
+        if (page == TabPage::Budgets)
             QCOMPARE(BudgetChallengeRows(set), rows);
     }
 
@@ -111,24 +116,26 @@ private slots:
     // Row 0 the introduction and the key-terms line; row k its question alone; any other row nothing.
     void challengeText_data()
     {
-        QTest::addColumn<int>("tab");
+        QTest::addColumn<TabPage>("page");
         QTest::addColumn<int>("set");
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("introParagraphs");
         QTest::addColumn<int>("introSingleBreaks");
-        QTest::newRow("Explore") << 0 << 0 << 7 << 1 << 0;
-        QTest::newRow("Sun") << 1 << 0 << 6 << 1 << 0;
-        QTest::newRow("night/day") << 2 << 0 << 6 << 1 << 1;
-        QTest::newRow("fabric") << 2 << 1 << 5 << 2 << 0;
+        QTest::newRow("Explore") << TabPage::Explore << 0 << 7 << 1 << 0;
+        QTest::newRow("Sun") << TabPage::Sun << 0 << 6 << 1 << 0;
+        QTest::newRow("night/day") << TabPage::Budgets << 0 << 6 << 1 << 1;
+        QTest::newRow("fabric") << TabPage::Budgets << 1 << 5 << 2 << 0;
     }
     void challengeText()
     {
-        QFETCH(int, tab);
+        QFETCH(TabPage, page);
+        const GuideTab *guide = GuideOf(page);
+        QVERIFY(guide);
         QFETCH(int, set);
         QFETCH(int, n);
         QFETCH(int, introParagraphs);
         QFETCH(int, introSingleBreaks);
-        const ChallengeSet *s = SetOf(Tab(tab), set);
+        const ChallengeSet *s = SetOf(*guide, set);
         QVERIFY(s);
         QCOMPARE(int(s->challenges.size()), n);
         const QString row0 = ChallengeText(*s, 0);
@@ -152,17 +159,17 @@ private slots:
     // "to", and its sentence about the model having no air.
     void introductionsAsWritten_data()
     {
-        QTest::addColumn<int>("tab");
+        QTest::addColumn<TabPage>("page");
         QTest::addColumn<QString>("row0");
-        QTest::newRow("Explore") << 0 << kExploreRow0;
-        QTest::newRow("Sun") << 1 << kSunRow0;
-        QTest::newRow("night/day") << 2 << kNightDayRow0;
+        QTest::newRow("Explore") << TabPage::Explore << kExploreRow0;
+        QTest::newRow("Sun") << TabPage::Sun << kSunRow0;
+        QTest::newRow("night/day") << TabPage::Budgets << kNightDayRow0;
     }
     void introductionsAsWritten()
     {
-        QFETCH(int, tab);
+        QFETCH(TabPage, page);
         QFETCH(QString, row0);
-        const ChallengeSet *s = SetOf(Tab(tab), 0);
+        const ChallengeSet *s = SetOf(*GuideOf(page), 0);
         QVERIFY(s);
         QCOMPARE(ChallengeText(*s, 0), row0);
         QCOMPARE(ChallengeIntro(*s), row0);
@@ -171,30 +178,30 @@ private slots:
     // Questions written word for word.
     void questionsAsWritten_data()
     {
-        QTest::addColumn<int>("tab");
+        QTest::addColumn<TabPage>("page");
         QTest::addColumn<int>("set");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("question");
-        QTest::newRow("Explore 5") << 0 << 0 << 5
+        QTest::newRow("Explore 5") << TabPage::Explore << 0 << 5
             << "How much of the blackbody radiation of an incandescent light bulb is visible light? Such a bulb uses a "
                "wire inside the glass bulb to heat the gases to very high temperatures.";
-        QTest::newRow("Explore 7") << 0 << 0 << 7 << "Does an ice cube release energy to its surrounding?";
-        QTest::newRow("Sun 5") << 1 << 0 << 5 << "How has the temperature of the Sun changed over the past 4.5 billion years?";
-        QTest::newRow("night/day 1") << 2 << 0 << 1 << "When is the coldest time of day? Why?";
-        QTest::newRow("night/day 3") << 2 << 0 << 3 << "What affects the range of diurnal heating (maximum - minimum temperature)?";
-        QTest::newRow("fabric 1") << 2 << 1 << 1
+        QTest::newRow("Explore 7") << TabPage::Explore << 0 << 7 << "Does an ice cube release energy to its surrounding?";
+        QTest::newRow("Sun 5") << TabPage::Sun << 0 << 5 << "How has the temperature of the Sun changed over the past 4.5 billion years?";
+        QTest::newRow("night/day 1") << TabPage::Budgets << 0 << 1 << "When is the coldest time of day? Why?";
+        QTest::newRow("night/day 3") << TabPage::Budgets << 0 << 3 << "What affects the range of diurnal heating (maximum - minimum temperature)?";
+        QTest::newRow("fabric 1") << TabPage::Budgets << 1 << 1
             << "What accounts for the ranges of temperature for black fabrics under an intense light bulb?";
-        QTest::newRow("fabric 4") << 2 << 1 << 4 << "Why did Fabric #1 heat up and cool down so quickly compared to the other fabrics?";
-        QTest::newRow("fabric 5") << 2 << 1 << 5
+        QTest::newRow("fabric 4") << TabPage::Budgets << 1 << 4 << "Why did Fabric #1 heat up and cool down so quickly compared to the other fabrics?";
+        QTest::newRow("fabric 5") << TabPage::Budgets << 1 << 5
             << "Why do daytime surface conditions not reach a long-term balance like the black fabrics did?";
     }
     void questionsAsWritten()
     {
-        QFETCH(int, tab);
+        QFETCH(TabPage, page);
         QFETCH(int, set);
         QFETCH(int, row);
         QFETCH(QString, question);
-        const ChallengeSet *s = SetOf(Tab(tab), set);
+        const ChallengeSet *s = SetOf(*GuideOf(page), set);
         QVERIFY(s);
         QCOMPARE(ChallengeText(*s, row), question);
     }
@@ -216,36 +223,36 @@ private slots:
     // computed from the model in answersStateWhatTheProgramShows.)
     void answersAsWritten_data()
     {
-        QTest::addColumn<int>("tab");
+        QTest::addColumn<TabPage>("page");
         QTest::addColumn<int>("set");
         QTest::addColumn<int>("row"); // 0: the tab's big ideas
         QTest::addColumn<QStringList>("paragraphs");
-        QTest::newRow("Explore 1") << 0 << 0 << 1 << QStringList{
+        QTest::newRow("Explore 1") << TabPage::Explore << 0 << 1 << QStringList{
             "At 5000 K the peak wavelength is 579.6 nm, and at 5100 K it is 568.2 nm: a decrease of 11.4 nm over "
             "100 K. At 5200 K it is 557.3 nm, a decrease of 10.9 nm from 5100 K. So the peak wavelength decreases "
             "at a slower rate as the temperature increases.",
             "Carry on and you find the rule: peak wavelength (nm) = 2,897,769 / T, with T in K. That is about "
             "2,900,000 / T."};
-        QTest::newRow("Explore 2") << 0 << 0 << 2 << QStringList{
+        QTest::newRow("Explore 2") << TabPage::Explore << 0 << 2 << QStringList{
             "An object at 5000 K emits 3.5 × 10^7 W/m² and one at 6000 K emits 7.3 × 10^7 W/m², an increase of "
             "3.8 × 10^7 W/m². From 6000 K to 7000 K the increase is 6.3 × 10^7 W/m² (worked out before rounding: "
             "the Details box shows 7.3E7 and 1.4E8).",
             "Carry on and you find the rule: total energy (W/m²) = 5.67 × 10^-8 × T^4, with T in K."};
-        QTest::newRow("Explore 3") << 0 << 0 << 3 << QStringList{
+        QTest::newRow("Explore 3") << TabPage::Explore << 0 << 3 << QStringList{
             "On the logarithmic scale 1000 nm is marked 1E3 nm. At 1000 nm an object at 5000 K emits 2.2 × 10^4 "
             "W/m² per nm, and one at 6000 K emits 3.7 × 10^4 W/m² per nm, an increase of 1.5 × 10^4 W/m² per nm. "
             "From 6000 K to 7000 K it increases by 1.8 × 10^4 W/m² per nm.",
             "Carry on and you find that the energy emitted at one wavelength increases exponentially as the "
             "temperature increases."};
-        QTest::newRow("Explore 4") << 0 << 0 << 4 << QStringList{
+        QTest::newRow("Explore 4") << TabPage::Explore << 0 << 4 << QStringList{
             "The UV share rises from 5% at 5000 K to 12% at 6000 K and 20% at 7000 K. Carry on and you find that it "
             "rises at an increasing rate as the temperature increases."};
-        QTest::newRow("Explore 6") << 0 << 0 << 6 << QStringList{
+        QTest::newRow("Explore 6") << TabPage::Explore << 0 << 6 << QStringList{
             "No. A human is far too cool to emit visible light and does not even emit near infrared."};
-        QTest::newRow("Explore 7") << 0 << 0 << 7 << QStringList{
+        QTest::newRow("Explore 7") << TabPage::Explore << 0 << 7 << QStringList{
             "Yes. An ice cube feels cold, but it is above absolute zero, so it emits thermal radiation, which may "
             "interact with its surroundings."};
-        QTest::newRow("Sun 3") << 1 << 0 << 3 << QStringList{
+        QTest::newRow("Sun 3") << TabPage::Sun << 0 << 3 << QStringList{
             "Over the past 4.5 billion years the UV share of the Sun's radiation has increased from 7% to 9%.",
             "In more detail, because UV affects the stratosphere and life on Earth: UV-C increased from 0.07% to "
             "0.13% and UV-B from 2.66% to 3.82%. Multiplied by the total radiation at each time (worked out from the "
@@ -254,35 +261,35 @@ private slots:
             "UV-C creates the stratosphere: it breaks diatomic oxygen apart, which leads to ozone, and ozone absorbs "
             "UV-B. More UV-C and UV-B make a warmer and lower stratosphere, which caps the troposphere, the layer "
             "where the weather occurs."};
-        QTest::newRow("Sun 6") << 1 << 0 << 6 << QStringList{
+        QTest::newRow("Sun 6") << TabPage::Sun << 0 << 6 << QStringList{
             "In 4.5 billion years the Sun will be 829 K warmer and will emit 72% more blackbody radiation. Its peak "
             "wavelength will be 444 nm (violet), and it will emit about 2.9 times as much UV as today: 15.73% of "
             "1.03 × 10^8 W/m², against 9.47% of 5.99 × 10^7 W/m² now (the Details box rounds these totals to 1E8 "
             "and 6E7). That much UV would be deadly to life, and conditions on Earth will be deadly, harsh and hot."};
-        QTest::newRow("fabric 1") << 2 << 1 << 1 << QStringList{
+        QTest::newRow("fabric 1") << TabPage::Budgets << 1 << 1 << QStringList{
             "Each fabric's albedo for the bulb's spectrum. An incandescent bulb at 3045 K emits about 72% of its "
             "radiation in the near infrared (88% in the infrared overall), as the Explore tab shows. So #1 absorbs "
             "the most near infrared (NIR), and #3 reflects the most.",
             "The same matters for clothing: about 43% of the Sun's radiation is near infrared."};
-        QTest::newRow("fabric 2") << 2 << 1 << 2 << QStringList{
+        QTest::newRow("fabric 2") << TabPage::Budgets << 1 << 2 << QStringList{
             "#1 heated the most, so it absorbs the most NIR, the band in which the bulb emits most, as the Explore "
             "tab shows. It is fabric A in the photographs.",
             "#3 changed the least. It is fabric B.", "#2 changed a moderate amount. It is fabric C."};
-        QTest::newRow("Explore big ideas 5 and 6") << 0 << 0 << 0 << QStringList{
+        QTest::newRow("Explore big ideas 5 and 6") << TabPage::Explore << 0 << 0 << QStringList{
             "A hotter object emits more energy at every wavelength. Non-contact thermal infrared thermometers rely "
             "on this: they measure the intensity at one wavelength, which goes up with the object's temperature.",
             "Emitting (giving off) a photon lowers an object's energy level."};
     }
     void answersAsWritten()
     {
-        QFETCH(int, tab);
+        QFETCH(TabPage, page);
         QFETCH(int, set);
         QFETCH(int, row);
         QFETCH(QStringList, paragraphs);
-        const ChallengeSet *s = SetOf(Tab(tab), set);
+        const ChallengeSet *s = SetOf(*GuideOf(page), set);
         QVERIFY(s);
         if (row == 0)
-            QCOMPARE(Tab(tab).bigIdeas.mid(4, 2), paragraphs);
+            QCOMPARE(GuideOf(page)->bigIdeas.mid(4, 2), paragraphs);
         else
             QCOMPARE(s->challenges.at(std::size_t(row - 1)).answer, paragraphs);
     }
@@ -291,50 +298,52 @@ private slots:
     // blank lines, and the first nine characters that are bold.
     void logoText_data()
     {
-        QTest::addColumn<int>("tab");
+        QTest::addColumn<TabPage>("page");
         QTest::addColumn<int>("set");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<int>("pieces");
         QTest::addColumn<QString>("bold");
-        QTest::newRow("Explore 0") << 0 << 0 << 0 << "Big Ideas" << 10 << "Big Ideas";
-        QTest::newRow("Explore 1") << 0 << 0 << 1 << "Answer 1) Peak Wavelength: What is the peak wavelength" << 13 << "Answer 1)";
-        QTest::newRow("Explore 2") << 0 << 0 << 2 << "Answer 2) Total Energy: What is the total energy emitted by an object at 5000 K?" << 13 << "Answer 2)";
-        QTest::newRow("Explore 7") << 0 << 0 << 7 << "Answer 7) Ice Cube: Does an ice cube release energy to its surrounding?\r\rYes." << 12 << "Answer 7)";
-        QTest::newRow("Explore 8") << 0 << 0 << 8 << "Big Ideas\r\r" << 10 << "Big Ideas";
-        QTest::newRow("Sun 3") << 1 << 0 << 3 << "Answer 3) UV: How has the percentage of UV" << 12 << "Answer 3)";
-        QTest::newRow("Sun 5") << 1 << 0 << 5
+        QTest::newRow("Explore 0") << TabPage::Explore << 0 << 0 << "Big Ideas" << 10 << "Big Ideas";
+        QTest::newRow("Explore 1") << TabPage::Explore << 0 << 1 << "Answer 1) Peak Wavelength: What is the peak wavelength" << 13 << "Answer 1)";
+        QTest::newRow("Explore 2") << TabPage::Explore << 0 << 2 << "Answer 2) Total Energy: What is the total energy emitted by an object at 5000 K?" << 13 << "Answer 2)";
+        QTest::newRow("Explore 7") << TabPage::Explore << 0 << 7 << "Answer 7) Ice Cube: Does an ice cube release energy to its surrounding?\r\rYes." << 12 << "Answer 7)";
+        QTest::newRow("Explore 8") << TabPage::Explore << 0 << 8 << "Big Ideas\r\r" << 10 << "Big Ideas";
+        QTest::newRow("Sun 3") << TabPage::Sun << 0 << 3 << "Answer 3) UV: How has the percentage of UV" << 12 << "Answer 3)";
+        QTest::newRow("Sun 5") << TabPage::Sun << 0 << 5
             << QString::fromUtf8("Answer 5) Sun\u2019s Temperature: How has the temperature of the Sun changed over the past 4.5 billion years?\r\r")
             << 10 << "Answer 5)";
-        QTest::newRow("Sun -1") << 1 << 0 << -1 << "Big Ideas" << 8 << "Big Ideas";
-        QTest::newRow("night/day 3") << 2 << 0 << 3
+        QTest::newRow("Sun -1") << TabPage::Sun << 0 << -1 << "Big Ideas" << 8 << "Big Ideas";
+        QTest::newRow("night/day 3") << TabPage::Budgets << 0 << 3
             << "Answer 3) Range: What affects the range of diurnal heating (maximum - minimum temperature)?\r\r" << 15 << "Answer 3)";
-        QTest::newRow("night/day 5") << 2 << 0 << 5 << "Answer 5) Diurnal Heating: Why do temperatures not stay constant" << 12 << "Answer 5)";
-        QTest::newRow("fabric 2") << 2 << 1 << 2 << "Answer 2) Look at the photographs" << 14 << "Answer 2)";
-        QTest::newRow("fabric 4") << 2 << 1 << 4
+        QTest::newRow("night/day 5") << TabPage::Budgets << 0 << 5 << "Answer 5) Diurnal Heating: Why do temperatures not stay constant" << 12 << "Answer 5)";
+        QTest::newRow("fabric 2") << TabPage::Budgets << 1 << 2 << "Answer 2) Look at the photographs" << 14 << "Answer 2)";
+        QTest::newRow("fabric 4") << TabPage::Budgets << 1 << 4
             << "Answer 4) Why did Fabric #1 heat up and cool down so quickly compared to the other fabrics?\r\r" << 13 << "Answer 4)";
-        QTest::newRow("fabric 6") << 2 << 1 << 6 << "Big Ideas" << 10 << "Big Ideas";
-        QTest::newRow("Overview") << 3 << -1 << 0 << "Big Ideas\r\rWhat we see" << 12 << "Big Ideas";
+        QTest::newRow("fabric 6") << TabPage::Budgets << 1 << 6 << "Big Ideas" << 10 << "Big Ideas";
+        QTest::newRow("Overview") << TabPage::Overview << -1 << 0 << "Big Ideas\r\rWhat we see" << 12 << "Big Ideas";
     }
     void logoText()
     {
-        QFETCH(int, tab);
+        QFETCH(TabPage, page);
+        const GuideTab *guide = GuideOf(page);
+        QVERIFY(guide);
         QFETCH(int, set);
         QFETCH(int, row);
         QFETCH(QString, heading);
         QFETCH(int, pieces);
         QFETCH(QString, bold);
-        const ChallengeSet *s = SetOf(Tab(tab), set);
+        const ChallengeSet *s = SetOf(*guide, set);
         const QString answer = s ? ChallengeAnswer(*s, row) : QString();
         if (!answer.isEmpty())
             QVERIFY(answer.endsWith(kCR2));
-        const QString text = answer + BigIdeasText(Tab(tab));
+        const QString text = answer + BigIdeasText(*guide);
         QVERIFY2(text.startsWith(heading), qPrintable(text.left(120)));
         const QStringList split = text.split(kCR2);
         QCOMPARE(split.size(), pieces);
         for (const QString &piece : split)
             QVERIFY(!piece.isEmpty() && !piece.contains('\r'));
-        QCOMPARE(split.at(pieces - (Tab(tab).bigIdeas.size() + 1)), QString("Big Ideas"));
+        QCOMPARE(split.at(pieces - (guide->bigIdeas.size() + 1)), QString("Big Ideas"));
         QCOMPARE(text.left(kBigIdeasBoldLength), bold);
         QVERIFY(!text.endsWith('\r'));
     }
@@ -342,35 +351,37 @@ private slots:
     // Every answer and the big ideas have the paragraph counts they are written with.
     void paragraphCounts_data()
     {
-        QTest::addColumn<int>("tab");
+        QTest::addColumn<TabPage>("page");
         QTest::addColumn<int>("set");
         QTest::addColumn<QList<int>>("answers");
         QTest::addColumn<int>("bigIdeas");
-        QTest::newRow("Explore") << 0 << 0 << QList<int>{2, 2, 2, 1, 1, 1, 1} << 9;
-        QTest::newRow("Sun") << 1 << 0 << QList<int>{1, 1, 3, 1, 1, 1} << 7;
-        QTest::newRow("night/day") << 2 << 0 << QList<int>{1, 2, 4, 1, 1, 1} << 9;
-        QTest::newRow("fabric") << 2 << 1 << QList<int>{2, 3, 1, 2, 1} << 9;
+        QTest::newRow("Explore") << TabPage::Explore << 0 << QList<int>{2, 2, 2, 1, 1, 1, 1} << 9;
+        QTest::newRow("Sun") << TabPage::Sun << 0 << QList<int>{1, 1, 3, 1, 1, 1} << 7;
+        QTest::newRow("night/day") << TabPage::Budgets << 0 << QList<int>{1, 2, 4, 1, 1, 1} << 9;
+        QTest::newRow("fabric") << TabPage::Budgets << 1 << QList<int>{2, 3, 1, 2, 1} << 9;
     }
     void paragraphCounts()
     {
-        QFETCH(int, tab);
+        QFETCH(TabPage, page);
+        const GuideTab *guide = GuideOf(page);
+        QVERIFY(guide);
         QFETCH(int, set);
         QFETCH(QList<int>, answers);
         QFETCH(int, bigIdeas);
-        const ChallengeSet *s = SetOf(Tab(tab), set);
+        const ChallengeSet *s = SetOf(*guide, set);
         QVERIFY(s);
         QCOMPARE(int(s->challenges.size()), int(answers.size()));
         for (int k = 1; k <= int(answers.size()); ++k)
             QCOMPARE(ChallengeAnswer(*s, k).split(kCR2, Qt::SkipEmptyParts).size(), 1 + answers[k - 1]);
-        QCOMPARE(int(Tab(tab).bigIdeas.size()), bigIdeas);
-        for (const QString &p : Tab(tab).bigIdeas)
+        QCOMPARE(int(guide->bigIdeas.size()), bigIdeas);
+        for (const QString &p : guide->bigIdeas)
             QVERIFY(!p.isEmpty() && !p.contains('\r'));
     }
 
     // Each number an answer states is what the program shows, computed here from the model.
     void answersStateWhatTheProgramShows_data()
     {
-        QTest::addColumn<int>("tab");
+        QTest::addColumn<TabPage>("page");
         QTest::addColumn<int>("set");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("shown");
@@ -378,27 +389,27 @@ private slots:
         const Shown t5000 = At(5000), t5100 = At(5100), t5200 = At(5200), t6000 = At(6000), t7000 = At(7000);
         const QString nm = QStringLiteral(" nm");
         auto peak = [](const Shown &s) { return Format(s.peak, "#.#"); };
-        QTest::newRow("Explore 1: 5000 K") << 0 << 0 << 1 << "At 5000 K the peak wavelength is " + peak(t5000) + nm;
-        QTest::newRow("Explore 1: 5100 K") << 0 << 0 << 1 << peak(t5100) + nm;
-        QTest::newRow("Explore 1: 5200 K") << 0 << 0 << 1 << peak(t5200) + nm;
-        QTest::newRow("Explore 1: first step") << 0 << 0 << 1 << "decrease of " + Format(t5000.peak - t5100.peak, "#.#") + nm;
-        QTest::newRow("Explore 1: second step") << 0 << 0 << 1 << "decrease of " + Format(t5100.peak - t5200.peak, "#.#") + nm;
-        QTest::newRow("Explore 1: rule") << 0 << 0 << 1 << Format(bb::Wien, "#,###") + " / T";
-        QTest::newRow("Explore 2: 5000 K") << 0 << 0 << 2 << Sci(t5000.total) + " W/m²";
-        QTest::newRow("Explore 2: 6000 K") << 0 << 0 << 2 << Sci(t6000.total) + " W/m²";
-        QTest::newRow("Explore 2: first step") << 0 << 0 << 2 << "increase of " + Sci(t6000.total - t5000.total);
-        QTest::newRow("Explore 2: second step") << 0 << 0 << 2 << "the increase is " + Sci(t7000.total - t6000.total);
-        QTest::newRow("Explore 2: the Details box's rounded totals") << 0 << 0 << 2
+        QTest::newRow("Explore 1: 5000 K") << TabPage::Explore << 0 << 1 << "At 5000 K the peak wavelength is " + peak(t5000) + nm;
+        QTest::newRow("Explore 1: 5100 K") << TabPage::Explore << 0 << 1 << peak(t5100) + nm;
+        QTest::newRow("Explore 1: 5200 K") << TabPage::Explore << 0 << 1 << peak(t5200) + nm;
+        QTest::newRow("Explore 1: first step") << TabPage::Explore << 0 << 1 << "decrease of " + Format(t5000.peak - t5100.peak, "#.#") + nm;
+        QTest::newRow("Explore 1: second step") << TabPage::Explore << 0 << 1 << "decrease of " + Format(t5100.peak - t5200.peak, "#.#") + nm;
+        QTest::newRow("Explore 1: rule") << TabPage::Explore << 0 << 1 << Format(bb::Wien, "#,###") + " / T";
+        QTest::newRow("Explore 2: 5000 K") << TabPage::Explore << 0 << 2 << Sci(t5000.total) + " W/m²";
+        QTest::newRow("Explore 2: 6000 K") << TabPage::Explore << 0 << 2 << Sci(t6000.total) + " W/m²";
+        QTest::newRow("Explore 2: first step") << TabPage::Explore << 0 << 2 << "increase of " + Sci(t6000.total - t5000.total);
+        QTest::newRow("Explore 2: second step") << TabPage::Explore << 0 << 2 << "the increase is " + Sci(t7000.total - t6000.total);
+        QTest::newRow("Explore 2: the Details box's rounded totals") << TabPage::Explore << 0 << 2
             << "the Details box shows " + Format(t6000.total, "#.#E#") + " and " + Format(t7000.total, "#.#E#") + ").";
-        QTest::newRow("Explore 2: rule") << 0 << 0 << 2 << Sci(bb::Sigma, 2) + " × T^4";
-        QTest::newRow("Explore 3: axis") << 0 << 0 << 3 << Format(1000, "#E#") + nm;
-        QTest::newRow("Explore 3: 5000 K") << 0 << 0 << 3 << Sci(PlanckReference(1000, 5000)) + " W/m² per nm";
-        QTest::newRow("Explore 3: 6000 K") << 0 << 0 << 3 << Sci(PlanckReference(1000, 6000)) + " W/m² per nm";
-        QTest::newRow("Explore 3: first step") << 0 << 0 << 3
+        QTest::newRow("Explore 2: rule") << TabPage::Explore << 0 << 2 << Sci(bb::Sigma, 2) + " × T^4";
+        QTest::newRow("Explore 3: axis") << TabPage::Explore << 0 << 3 << Format(1000, "#E#") + nm;
+        QTest::newRow("Explore 3: 5000 K") << TabPage::Explore << 0 << 3 << Sci(PlanckReference(1000, 5000)) + " W/m² per nm";
+        QTest::newRow("Explore 3: 6000 K") << TabPage::Explore << 0 << 3 << Sci(PlanckReference(1000, 6000)) + " W/m² per nm";
+        QTest::newRow("Explore 3: first step") << TabPage::Explore << 0 << 3
             << "increase of " + Sci(PlanckReference(1000, 6000) - PlanckReference(1000, 5000)) + " W/m² per nm";
-        QTest::newRow("Explore 3: second step") << 0 << 0 << 3
+        QTest::newRow("Explore 3: second step") << TabPage::Explore << 0 << 3
             << "increases by " + Sci(PlanckReference(1000, 7000) - PlanckReference(1000, 6000)) + " W/m² per nm";
-        QTest::newRow("Explore 4") << 0 << 0 << 4
+        QTest::newRow("Explore 4") << TabPage::Explore << 0 << 4
             << Percent(t5000.UV(), "##") + " at 5000 K to " + Percent(t6000.UV(), "##") + " at 6000 K and "
                    + Percent(t7000.UV(), "##") + " at 7000 K";
 
@@ -409,57 +420,59 @@ private slots:
         double bulbVisible = 0;
         for (int b = 5; b <= 10; ++b)
             bulbVisible += bulb[b];
-        QTest::newRow("Explore 5") << 0 << 0 << 5
+        QTest::newRow("Explore 5") << TabPage::Explore << 0 << 5
             << "3045 K gives only " + Percent(bulbVisible, "##") + " of its radiation as visible light; the other "
                    + Percent(100 - bulbVisible, "##");
 
         const Shown past = At(SunTemperatureAt(-4.5)), now = At(SunTemperatureAt(0)), future = At(SunTemperatureAt(4.5));
-        QTest::newRow("Sun 1") << 1 << 0 << 1
+        QTest::newRow("Sun 1") << TabPage::Sun << 0 << 1
             << "from " + Format(past.T, "###") + " K to " + Format(now.T, "###") + " K, and its peak wavelength has decreased from "
                    + Format(past.peak, "###") + " nm (yellowish green) to " + Format(now.peak, "###") + " nm";
-        QTest::newRow("Sun 2: totals") << 1 << 0 << 2 << "from " + Sci(past.total) + " to " + Sci(now.total) + " W/m²";
-        QTest::newRow("Sun 2: dimmer") << 1 << 0 << 2
+        QTest::newRow("Sun 2: totals") << TabPage::Sun << 0 << 2 << "from " + Sci(past.total) + " to " + Sci(now.total) + " W/m²";
+        QTest::newRow("Sun 2: dimmer") << TabPage::Sun << 0 << 2
             << Percent(100 - 100 * past.total / now.total, "##") + " dimmer (" + Percent(100 * past.total / now.total, "##");
-        QTest::newRow("Sun 3: UV") << 1 << 0 << 3 << "from " + Percent(past.UV(), "##") + " to " + Percent(now.UV(), "##");
-        QTest::newRow("Sun 3: shares") << 1 << 0 << 3
+        QTest::newRow("Sun 3: UV") << TabPage::Sun << 0 << 3 << "from " + Percent(past.UV(), "##") + " to " + Percent(now.UV(), "##");
+        QTest::newRow("Sun 3: shares") << TabPage::Sun << 0 << 3
             << "UV-C increased from " + Percent(past.Band(2), "##.00") + " to " + Percent(now.Band(2), "##.00")
                    + " and UV-B from " + Percent(past.Band(3), "##.00") + " to " + Percent(now.Band(3), "##.00");
-        QTest::newRow("Sun 3: UV-C power") << 1 << 0 << 3
+        QTest::newRow("Sun 3: UV-C power") << TabPage::Sun << 0 << 3
             << "UV-C increased from about " + Thousands(past.Band(2) / 100 * past.total) + " to "
                    + Thousands(now.Band(2) / 100 * now.total) + " W/m²";
-        QTest::newRow("Sun 3: UV-B power") << 1 << 0 << 3
+        QTest::newRow("Sun 3: UV-B power") << TabPage::Sun << 0 << 3
             << "UV-B from about " + Thousands(past.Band(3) / 100 * past.total) + " to "
                    + Thousands(now.Band(3) / 100 * now.total) + " W/m²";
-        QTest::newRow("Sun 4: then") << 1 << 0 << 4
+        QTest::newRow("Sun 4: then") << TabPage::Sun << 0 << 4
             << Percent(past.Visible(), "##.00") + " of " + Sci(past.total) + " W/m² as visible light, which is "
                    + Sci(past.Visible() / 100 * past.total) + " W/m²";
-        QTest::newRow("Sun 4: now") << 1 << 0 << 4
+        QTest::newRow("Sun 4: now") << TabPage::Sun << 0 << 4
             << Percent(now.Visible(), "##.00") + " of " + Sci(now.total) + " W/m², which is "
                    + Sci(now.Visible() / 100 * now.total) + " W/m²";
-        QTest::newRow("Sun 5") << 1 << 0 << 5 << "from " + Format(past.T, "###") + " K to " + Format(now.T, "###") + " K.";
-        QTest::newRow("Sun 6: warmer") << 1 << 0 << 6
+        QTest::newRow("Sun 5") << TabPage::Sun << 0 << 5 << "from " + Format(past.T, "###") + " K to " + Format(now.T, "###") + " K.";
+        QTest::newRow("Sun 6: warmer") << TabPage::Sun << 0 << 6
             << Format(future.T - now.T, "###") + " K warmer and will emit " + Percent(100 * future.total / now.total - 100, "##") + " more";
-        QTest::newRow("Sun 6: peak") << 1 << 0 << 6 << Format(future.peak, "###") + " nm (violet)";
-        QTest::newRow("Sun 6: UV ratio") << 1 << 0 << 6
+        QTest::newRow("Sun 6: peak") << TabPage::Sun << 0 << 6 << Format(future.peak, "###") + " nm (violet)";
+        QTest::newRow("Sun 6: UV ratio") << TabPage::Sun << 0 << 6
             << "about " + Format(future.UV() * future.total / (now.UV() * now.total), "#.#") + " times as much UV";
-        QTest::newRow("Sun 6: UV figures") << 1 << 0 << 6
+        QTest::newRow("Sun 6: UV figures") << TabPage::Sun << 0 << 6
             << Percent(future.UV(), "##.00") + " of " + Sci(future.total, 2) + " W/m², against " + Percent(now.UV(), "##.00")
                    + " of " + Sci(now.total, 2) + " W/m²";
-        QTest::newRow("Sun 6: the Details box's rounded totals") << 1 << 0 << 6
+        QTest::newRow("Sun 6: the Details box's rounded totals") << TabPage::Sun << 0 << 6
             << "rounds these totals to " + Format(future.total, "#.#E#") + " and " + Format(now.total, "#.#E#") + ").";
-        QTest::newRow("fabric 1: bulb") << 2 << 1 << 1
+        QTest::newRow("fabric 1: bulb") << TabPage::Budgets << 1 << 1
             << "3045 K emits about " + Percent(bulb[11], "##") + " of its radiation in the near infrared ("
                    + Percent(bulb[11] + bulb[12] + bulb[13], "##") + " in the infrared overall)";
-        QTest::newRow("fabric 1: Sun") << 2 << 1 << 1
+        QTest::newRow("fabric 1: Sun") << TabPage::Budgets << 1 << 1
             << "about " + Percent(s.CommonSpectrumEnergy[0][11], "##") + " of the Sun's radiation is near infrared";
     }
     void answersStateWhatTheProgramShows()
     {
-        QFETCH(int, tab);
+        QFETCH(TabPage, page);
+        const GuideTab *guide = GuideOf(page);
+        QVERIFY(guide);
         QFETCH(int, set);
         QFETCH(int, row);
         QFETCH(QString, shown);
-        const ChallengeSet *s = SetOf(Tab(tab), set);
+        const ChallengeSet *s = SetOf(*guide, set);
         QVERIFY(s);
         const QString answer = ChallengeAnswer(*s, row);
         QVERIFY2(answer.contains(shown), qPrintable(shown + QStringLiteral("\n  not in: ") + answer));

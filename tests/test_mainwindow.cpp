@@ -97,9 +97,9 @@ private slots:
             QVERIFY(s.EmaxCommon[i] > 0 && s.Vucommon(i, 9999) > 0);
         QCOMPARE(s.TotalEnergyCommon[0], std::int64_t(59852525));
 
-        QCOMPARE(w->ZelTabPanel()->currentIndex(), 0);
-        QCOMPARE(w->ZelTabPanel()->count(), 5);
-        QCOMPARE(w->ZelTabPanel()->tabText(2), QString("Past/Future Sun"));
+        QVERIFY(w->CurrentPage() == TabPage::Overview);
+        QCOMPARE(w->ZelTabPanel()->count(), int(kTabPages.size()));
+        QCOMPARE(w->ZelTabPanel()->tabText(PanelIndex(TabPage::Sun)), QString("Past/Future Sun"));
         QCOMPARE(w->TemperatureScrollBar()->value(), 5000);
         QCOMPARE(w->TemperatureScrollBar()->minimum(), 273);
         QCOMPARE(w->TemperatureScrollBar()->maximum(), 10000);
@@ -178,7 +178,7 @@ private slots:
         // Only the current page's controls are shown.
         QVERIFY(w->IntroductionCanvas()->isVisible());
         QVERIFY(!w->TevraCanvas()->isVisible());
-        w->ZelTabPanel()->setCurrentIndex(1);
+        w->ShowPage(TabPage::Explore);
         QVERIFY(w->TevraCanvas()->isVisible());
         QVERIFY(w->TemperatureScrollBar()->isVisible());
         QVERIFY(!w->IntroductionCanvas()->isVisible());
@@ -259,7 +259,7 @@ private slots:
     void editItemsActOnFocusedTextArea()
     {
         TevraWindow *w = OpenWindow();
-        w->ZelTabPanel()->setCurrentIndex(1);
+        w->ShowPage(TabPage::Explore);
         w->activateWindow();
         QTextEdit *area = w->ChallengeTextAreaA();
         area->setFocus();
@@ -372,7 +372,7 @@ private slots:
     void tabSwitchToExplore()
     {
         TevraWindow *w = OpenWindow();
-        w->ZelTabPanel()->setCurrentIndex(1);
+        w->ShowPage(TabPage::Explore);
         QCOMPARE(w->State.TemperatureK, 5000.0);
         QCOMPARE(w->TemperatureOutLabel()->text(), QString("5000 K"));
         QCOMPARE(w->State.PeakWavelength, 2897769 / 5000.0);
@@ -400,20 +400,51 @@ private slots:
         w->TimeFromNowScrollBar()->blockSignals(true);
         w->TimeFromNowScrollBar()->setValue(v);
         w->TimeFromNowScrollBar()->blockSignals(false);
-        w->ZelTabPanel()->setCurrentIndex(1);
-        w->ZelTabPanel()->setCurrentIndex(2);
+        w->ShowPage(TabPage::Explore);
+        w->ShowPage(TabPage::Sun);
         QVERIFY(qAbs(w->State.TemperatureK - kelvin) < 0.005);
         QCOMPARE(w->TimeFromNowOutLabel()->text(), label);
         QCOMPARE(w->State.PeakWavelength, 2897769 / w->State.TemperatureK);
     }
 
+    // Each page is its tab: its caption at its panel index, the panel's current page once its tab is
+    // chosen, and its own controls shown then. No index outside the panel is a page.
+    void pagesAreTheTabs_data()
+    {
+        QTest::addColumn<TabPage>("page");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Overview") << TabPage::Overview << "Overview" << "IntroductionCanvas";
+        QTest::newRow("Explore") << TabPage::Explore << "Explore" << "TevraCanvas";
+        QTest::newRow("Sun") << TabPage::Sun << "Past/Future Sun" << "SunCanvas";
+        QTest::newRow("Budgets") << TabPage::Budgets << "Radiation Budgets" << "RadiationBudgetCanvas";
+        QTest::newRow("About") << TabPage::About << "About" << "AboutCanvas";
+    }
+    void pagesAreTheTabs()
+    {
+        QFETCH(TabPage, page);
+        QFETCH(QString, caption);
+        QFETCH(QString, control);
+        TevraWindow *w = OpenWindow();
+        QCOMPARE(w->ZelTabPanel()->tabText(PanelIndex(page)), caption);
+        QVERIFY(PageAtPanelIndex(PanelIndex(page)) == page);
+        w->ShowPage(page == TabPage::Overview ? TabPage::About : TabPage::Overview);
+        w->ShowPage(page);
+        QVERIFY(w->CurrentPage() == page);
+        QWidget *shown = w->ControlByName(control);
+        QVERIFY(shown);
+        QVERIFY(shown->isVisible());
+        QVERIFY(!PageAtPanelIndex(-1));
+        QVERIFY(!PageAtPanelIndex(w->ZelTabPanel()->count()));
+    }
+
     void otherTabsLeaveTheModel()
     {
         TevraWindow *w = OpenWindow();
-        w->ZelTabPanel()->setCurrentIndex(1);
+        w->ShowPage(TabPage::Explore);
         const double emax = w->State.Emax;
-        for (int page : {0, 3, 4}) {
-            w->ZelTabPanel()->setCurrentIndex(page);
+        for (TabPage page : {TabPage::Overview, TabPage::Budgets, TabPage::About}) {
+            w->ShowPage(page);
             QCOMPARE(w->State.TemperatureK, 5000.0);
             QCOMPARE(w->State.Emax, emax);
         }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
 
 using namespace tevra;
 using namespace tevra::test;
@@ -53,7 +54,7 @@ class TestRandomEvents : public QObject {
     {
         QList<QWidget *> out;
         for (const ControlProps &p : kTevraControls)
-            if (QWidget *c = w_->ControlByName(QString::fromLatin1(p.Name)); c && c->isVisibleTo(w_) && p.TabPanelIndex > 0)
+            if (QWidget *c = w_->ControlByName(QString::fromLatin1(p.Name)); c && c->isVisibleTo(w_) && p.Page)
                 if (!qobject_cast<QLabel *>(c))
                     out << c;
         return out;
@@ -170,9 +171,9 @@ class TestRandomEvents : public QObject {
         QTabWidget *tabs = w_->ZelTabPanel();
         if (Pick(0, 1) == 0) {
             QTabBar *bar = tabs->tabBar();
-            const int tab = Pick(0, tabs->count() - 1);
-            Note(QStringLiteral("click tab %1").arg(tab));
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+            const TabPage page = kTabPages[std::size_t(Pick(0, int(kTabPages.size()) - 1))];
+            Note(QStringLiteral("click tab %1").arg(PageName(page)));
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(PanelIndex(page)).center());
         } else {
             const bool back = Pick(0, 1);
             Note(QStringLiteral("Ctrl+%1Tab").arg(back ? "Shift+" : ""));
@@ -274,9 +275,9 @@ private slots:
         // The stream opens with every tab painted at the largest and the smallest size, so that the
         // memory measured after the first 1,000 events includes the largest pictures.
         for (QSize size : {QSize(2000, 1400), QSize(1024, 700), QSize(2000, 1400)})
-            for (int tab = 0; tab < w_->ZelTabPanel()->count(); ++tab) {
+            for (TabPage page : kTabPages) {
                 ResizeContent(w_, size.width(), size.height());
-                w_->ZelTabPanel()->setCurrentIndex(tab);
+                w_->ShowPage(page);
                 QCoreApplication::processEvents();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             }
@@ -286,7 +287,7 @@ private slots:
         const int settled = std::max(5000, events / 10);
         long rssAfter1000 = 0;
         long rssSettled = 0;
-        QSet<int> pagesSeen;
+        std::set<std::optional<TabPage>> pagesSeen;
         QSet<QString> endsReached;
         for (int i = 0; i < events; ++i) {
             OneEvent();
@@ -299,7 +300,7 @@ private slots:
                 rssAfter1000 = PeakResidentKiB();
             if (i == settled - 1)
                 rssSettled = PeakResidentKiB();
-            pagesSeen.insert(w_->ZelTabPanel()->currentIndex());
+            pagesSeen.insert(w_->CurrentPage());
             for (QScrollBar *bar : {w_->TemperatureScrollBar(), w_->TimeFromNowScrollBar()}) {
                 if (bar->value() == bar->minimum())
                     endsReached.insert(bar->objectName() + QStringLiteral(" minimum"));
@@ -312,7 +313,7 @@ private slots:
               int(w_->ChallengeTextAreaB()->toPlainText().size()), int(w_->ChallengeTextAreaC()->toPlainText().size()));
         // The stream reaches what it is meant to: every tab, both ends of both scroll bars, the handlers.
         if (events >= 2000) {
-            QCOMPARE(pagesSeen.size(), qsizetype(w_->ZelTabPanel()->count()));
+            QCOMPARE(pagesSeen.size(), kTabPages.size());
             QCOMPARE(endsReached.size(), qsizetype(4));
             QVERIFY(w_->HandlerRuns() > events / 4);
         }

@@ -58,7 +58,7 @@ private slots:
         QFETCH(int, value);
         QFETCH(QString, label);
         TevraWindow *w = OpenWindow();
-        w->ZelTabPanel()->setCurrentIndex(1);
+        w->ShowPage(TabPage::Explore);
         Quietly(w->TemperatureScrollBar(), value == 5000 ? 6000 : 5000);
         PaintCounter paints(w->TevraCanvas());
         QCoreApplication::processEvents();
@@ -94,7 +94,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(int, expected);
         TevraWindow *w = OpenWindow();
-        w->ZelTabPanel()->setCurrentIndex(1);
+        w->ShowPage(TabPage::Explore);
         Quietly(w->TemperatureScrollBar(), start);
         w->State.TemperatureK = start;
         CalculateSpectrum(w->State);
@@ -133,7 +133,7 @@ private slots:
         TevraWindow *w = OpenWindow();
         auto *arrow = qobject_cast<Canvas *>(w->ControlByName(canvas));
         QVERIFY(arrow);
-        w->ZelTabPanel()->setCurrentIndex(canvas.contains("Time") ? 2 : 1);
+        w->ShowPage(canvas.contains("Time") ? TabPage::Sun : TabPage::Explore);
         QTest::mousePress(arrow, button, Qt::NoModifier, QPoint(5, 5));
         QTest::mouseRelease(arrow, button, Qt::NoModifier, QPoint(5, 5));
         QCOMPARE(w->TemperatureScrollBar()->value(), temperature);
@@ -143,7 +143,7 @@ private slots:
     void exploreOptionsOnlyRepaint()
     {
         TevraWindow *w = OpenWindow();
-        w->ZelTabPanel()->setCurrentIndex(1);
+        w->ShowPage(TabPage::Explore);
         w->TemperatureScrollBar()->setValue(4321);
         const TevraState before = w->State;
         const QString label = w->TemperatureOutLabel()->text();
@@ -167,7 +167,7 @@ private slots:
     void exploreCanvasDrawsTheGraph()
     {
         TevraWindow *w = OpenWindow();
-        w->ZelTabPanel()->setCurrentIndex(1);
+        w->ShowPage(TabPage::Explore);
         const QImage shot = w->TevraCanvas()->grab().toImage();
         QCOMPARE(shot.size(), QSize(778, 700));
         QCOMPARE(QColor(shot.pixel(5, 5)), QColor(Qt::white));
@@ -202,7 +202,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(double, kelvin);
         TevraWindow *w = OpenWindow();
-        w->ZelTabPanel()->setCurrentIndex(2);
+        w->ShowPage(TabPage::Sun);
         Quietly(w->TimeFromNowScrollBar(), v == 45 ? 44 : 45);
         w->TimeFromNowScrollBar()->setValue(v);
         QCOMPARE(w->TimeFromNowOutLabel()->text(), label);
@@ -230,7 +230,7 @@ private slots:
         QFETCH(bool, increase);
         QFETCH(int, expected);
         TevraWindow *w = OpenWindow();
-        w->ZelTabPanel()->setCurrentIndex(2);
+        w->ShowPage(TabPage::Sun);
         Quietly(w->TimeFromNowScrollBar(), start);
         const int runs = w->HandlerRuns();
         Canvas *button = increase ? w->IncreaseTimeCanvas() : w->DecreaseTimeCanvas();
@@ -245,7 +245,7 @@ private slots:
     void sunOptionsOnlyRepaint()
     {
         TevraWindow *w = OpenWindow();
-        w->ZelTabPanel()->setCurrentIndex(2);
+        w->ShowPage(TabPage::Sun);
         w->TimeFromNowScrollBar()->setValue(30);
         const TevraState before = w->State;
         w->ScalePopupMenuB()->setCurrentIndex(1);
@@ -260,13 +260,13 @@ private slots:
     void sunTabComesBackToItsOwnTime()
     {
         TevraWindow *w = OpenWindow();
-        w->ZelTabPanel()->setCurrentIndex(2);
+        w->ShowPage(TabPage::Sun);
         w->TimeFromNowScrollBar()->setValue(20);
         const std::vector<double> sun = w->State.Vu;
-        w->ZelTabPanel()->setCurrentIndex(1);
+        w->ShowPage(TabPage::Explore);
         QCOMPARE(w->State.TemperatureK, 5000.0);
         QVERIFY(w->State.Vu != sun);
-        w->ZelTabPanel()->setCurrentIndex(2);
+        w->ShowPage(TabPage::Sun);
         QCOMPARE(w->TimeFromNowOutLabel()->text(), QString("-2.5 b.y."));
         QVERIFY(std::abs(w->State.TemperatureK - 5507.81) < 0.005);
         QVERIFY(w->State.Vu == sun);
@@ -286,7 +286,7 @@ private slots:
     {
         QFETCH(bool, otherWindowActive);
         TevraWindow *w = OpenWindow();
-        w->ZelTabPanel()->setCurrentIndex(1);
+        w->ShowPage(TabPage::Explore);
         QApplication::setActiveWindow(w);
         QWidget other;
         if (otherWindowActive) {
@@ -295,7 +295,7 @@ private slots:
         }
         w->TemperatureScrollBar()->setFocus();
         QCOMPARE(w->focusWidget(), w->TemperatureScrollBar());
-        w->ZelTabPanel()->setCurrentIndex(2);
+        w->ShowPage(TabPage::Sun);
         QVERIFY(w->focusWidget());
         QVERIFY(w->focusWidget()->isVisible());
         QApplication::setActiveWindow(w);
@@ -307,7 +307,7 @@ private slots:
             QTest::keyClick(focus, key);
         QCOMPARE(w->TemperatureScrollBar()->value(), 5000);
         QCOMPARE(w->TemperatureOutLabel()->text(), QString("5000 K"));
-        if (w->ZelTabPanel()->currentIndex() == 2)
+        if (w->CurrentPage() == TabPage::Sun)
             QCOMPARE(w->State.TemperatureK, sunK);
     }
 };
