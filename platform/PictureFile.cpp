@@ -1,10 +1,12 @@
 #include "platform/PictureFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -60,13 +62,19 @@ bool WritePictureFile(const QImage &image, const QString &path)
         return false;
     if (QFileInfo(path).isDir())
         return false;
+    // The picture is encoded in memory first: a file that cannot take it then fails in our write,
+    // not inside the encoder (Qt's PNG writer loses memory when libpng gives up on a write error).
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, format).write(image))
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    QImageWriter writer(&file, format);
     // The last buffered bytes are written out here, where a failure shows: commit() flushes them
     // itself but does not count a failure of that flush, and would keep a cut-off file.
-    if (!writer.write(image) || !file.flush() || file.error() != QFileDevice::NoError) {
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         return false;
     }
@@ -88,7 +96,9 @@ QString TypedPicturePath(const QString &typed, const QString &folder, const QStr
     if (name == QLatin1String("~") || name.startsWith(QLatin1String("~/")))
         name = QDir::homePath() + name.mid(1);
     const QString path = QDir::cleanPath(QDir(folder).filePath(name)); // an absolute name stays itself
-    if (name.endsWith(QLatin1Char('/')) || QFileInfo(path).isDir())
+    if (name.endsWith(QLatin1Char('/')))
+        return path + QLatin1Char('/'); // a folder, never a picture file
+    if (QFileInfo(path).isDir())
         return path;
     if (IsPictureFormat(QFileInfo(path).suffix().toLower().toLatin1()))
         return path;
@@ -128,29 +138,37 @@ PictureDialog::PictureDialog(QWidget *parent) : QFileDialog(parent) { SetUpPictu
 
 void PictureDialog::accept()
 {
+    // The typed name is read here, whole. Qt's own accept would split it at double quotes, resolve a
+    // bare name against the working directory when it asks whether it is a folder, and prefer a row
+    // selected in its list.
     auto *box = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     const QString path = box ? TypedPicturePath(box->text(), directory().absolutePath(), defaultSuffix()) : QString();
-    if (path.isEmpty()) {
-        QFileDialog::accept();
+    if (path.isEmpty())
+        return;
+    const QFileInfo file(path);
+    if (file.isDir()) { // the learner goes into the folder
+        setDirectory(path);
+        box->clear();
         return;
     }
-    // Qt's dialog resolves a bare name against the working directory when it decides whether the
-    // name is a folder, and prefers rows selected in its list to the name box: it is given the
-    // whole path, with no row selected.
-    selectFile(path);
-    box->setText(path);
-    QFileDialog::accept();
-    if (result() != QDialog::Accepted && isVisible()) // the learner kept the old file, or went into a folder
-        box->setText(QFileInfo(path).isDir() ? QString() : QFileInfo(path).fileName());
+    if (file.exists() && !testOption(QFileDialog::DontConfirmOverwrite)
+        && QMessageBox::warning(this, windowTitle(),
+                                QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(file.fileName()),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+               != QMessageBox::Yes)
+        return;
+    chosen_ = path;
+    QDialog::accept();
 }
+
+QString PictureDialog::ChosenFile() const { return chosen_; }
 
 bool ExportPictureWithDialog(QWidget *parent, const QImage &picture)
 {
     PictureDialog dialog(parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    const QStringList files = dialog.selectedFiles();
-    return files.size() == 1 && WritePictureFile(picture, files.first());
+    return WritePictureFile(picture, dialog.ChosenFile());
 }
 
 } // namespace tevra

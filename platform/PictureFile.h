@@ -29,26 +29,33 @@ bool WritePictureFile(const QImage &image, const QString &path);
 void IgnoreFileSizeSignal();
 
 // Sets up a save dialog for a picture: Qt's own (non-native) dialog in save mode, PNG (the
-// default), JPEG and BMP, a default suffix that follows the chosen format, the dialog's own
-// overwrite confirmation, starting in the user's pictures folder (home if there is none).
-// The dialog itself is a PictureDialog, which completes the typed name before it accepts.
+// default), JPEG and BMP, a default suffix that follows the chosen format, an overwrite question,
+// starting in the user's pictures folder (home if there is none). The dialog itself is a
+// PictureDialog, which reads the typed name and asks that question itself.
 void SetUpPictureDialog(QFileDialog &dialog);
 
 // The file that a name typed into the save dialog stands for. Spaces at the name's ends are dropped;
 // a relative name belongs to `folder`, the folder the dialog shows (never the working directory),
-// and "~" to the home folder. Unless the name already ends in an offered suffix (.png, .jpg, .jpeg,
-// .bmp, in any case), `suffix` is added: "Sun 4.5 b.y. ago" becomes "Sun 4.5 b.y. ago.png",
-// "graph.xyz" "graph.xyz.png". A name of an existing folder, or one that ends in a separator, stays
-// a folder. An empty name gives an empty path.
+// and "~" and "~/…" to the home folder ("~user" is not expanded). Unless the name already ends in
+// an offered suffix (.png, .jpg, .jpeg, .bmp, in any case), `suffix` is added: "Sun 4.5 b.y. ago"
+// becomes "Sun 4.5 b.y. ago.png", "graph.xyz" "graph.xyz.png", "graph." "graph.png". The path of an
+// existing folder comes back as it is; a name that ends in a separator keeps it, so that it never
+// becomes a picture file. An empty name gives an empty path.
 QString TypedPicturePath(const QString &typed, const QString &folder, const QString &suffix);
 
-// The save dialog for a picture, set up as SetUpPictureDialog says. Before it accepts, the name in
-// its name box becomes the whole path TypedPicturePath makes of it, so that the dialog's overwrite
-// question names the file really written.
+// The save dialog for a picture, set up as SetUpPictureDialog says. Its Save takes the name box's
+// text whole, as TypedPicturePath reads it: an existing folder is entered; an existing file is
+// replaced only when the learner says so to the question, which names the file really written;
+// otherwise that file is the chosen one and the dialog accepts.
 class PictureDialog : public QFileDialog {
 public:
     explicit PictureDialog(QWidget *parent = nullptr);
     void accept() override;
+    // The file to write once the dialog has accepted; empty before.
+    QString ChosenFile() const;
+
+private:
+    QString chosen_;
 };
 
 // The folder the dialog starts in.

@@ -192,6 +192,8 @@ private slots:
         QTest::newRow("jpeg suffix") << "graph.jpeg" << false << bmp << "graph.jpeg" << QByteArray("jpeg");
         QTest::newRow("spaces at the ends") << "  graph.png " << false << jpeg << "graph.png" << QByteArray("png");
         QTest::newRow("ends in a dot") << "graph." << false << png << "graph.png" << QByteArray("png");
+        QTest::newRow("double quotes") << "My \"best\" graph" << false << png << "My \"best\" graph.png" << QByteArray("png");
+        QTest::newRow("double quotes, whole path") << "a\"b" << true << bmp << "a\"b.bmp" << QByteArray("bmp");
     }
     void dialogSaves()
     {
@@ -242,6 +244,17 @@ private slots:
         QCOMPARE(Entries(dir.filePath("sun")), QStringList{"graph.png"});
     }
 
+    // A double quote in the folder's name is part of the name.
+    void dialogFolderWithQuotes()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("My \"Pics\"");
+        QVERIFY(QDir().mkpath(folder));
+        ModalAnswers answers({SaveAs("graph", QString(), folder)});
+        QVERIFY(ExportPictureWithDialog(nullptr, Graph()));
+        QCOMPARE(Entries(folder), QStringList{"graph.png"});
+    }
+
     // The overwrite question comes after the suffix is added, so it names the file really written.
     void overwriteQuestionNamesTheRealFile()
     {
@@ -264,6 +277,8 @@ private slots:
         QTest::newRow("cancelled") << "" << "" << 0;
         QTest::newRow("replace refused") << "graph.png" << "graph.png" << int(QMessageBox::No);
         QTest::newRow("replace refused, suffix added") << "graph" << "graph.png" << int(QMessageBox::No);
+        QTest::newRow("a folder that is not there") << "newdir/" << "" << 0;
+        QTest::newRow("too long with its suffix") << QString(253, 'a') << "" << 0;
     }
     void dialogDoesNotSave()
     {

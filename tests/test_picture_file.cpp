@@ -137,6 +137,50 @@ private slots:
     }
 
 #ifdef Q_OS_UNIX
+    // --- The typed name ---------------------------------------------------------------------------
+
+    void typedPicturePath_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("path"); // with F for the folder, H for home
+        QTest::newRow("bare name") << "graph" << "F/graph.png";
+        QTest::newRow("offered suffix") << "graph.jpeg" << "F/graph.jpeg";
+        QTest::newRow("offered suffix, capitals") << "Graph.BMP" << "F/Graph.BMP";
+        QTest::newRow("dots") << "Sun 4.5 b.y. ago" << "F/Sun 4.5 b.y. ago.png";
+        QTest::newRow("other suffix") << "graph.xyz" << "F/graph.xyz.png";
+        QTest::newRow("ends in a dot") << "graph." << "F/graph.png";
+        QTest::newRow("suffix and a dot") << "graph.png." << "F/graph.png.png";
+        QTest::newRow("spaces at the ends") << "  graph.png \t" << "F/graph.png";
+        QTest::newRow("double quotes") << "a\"b" << "F/a\"b.png";
+        QTest::newRow("subfolder") << "old/graph" << "F/old/graph.png";
+        QTest::newRow("up") << "../graph" << "F/../graph.png";
+        QTest::newRow("absolute") << "/tmp/graph" << "/tmp/graph.png";
+        QTest::newRow("home") << "~/graph" << "H/graph.png";
+        QTest::newRow("home alone") << "~" << "H";
+        QTest::newRow("other user") << "~user/graph" << "F/~user/graph.png";
+        QTest::newRow("existing folder") << "sub" << "F/sub";
+        QTest::newRow("dot") << "." << "F";
+        QTest::newRow("folder not there") << "newdir/" << "F/newdir/";
+        QTest::newRow("empty") << "  " << "";
+    }
+    void typedPicturePath()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, path);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("sub"));
+        QDir parent(dir.path());
+        parent.cdUp();
+        QString expected = path;
+        if (expected.startsWith("F/.."))
+            expected = parent.path() + expected.mid(4);
+        else if (expected.startsWith('F'))
+            expected = dir.path() + expected.mid(1);
+        else if (expected.startsWith('H'))
+            expected = QDir::homePath() + expected.mid(1);
+        QCOMPARE(TypedPicturePath(typed, dir.path(), "png"), expected);
+    }
+
     // A write that fails part way (here the file-size limit stops it after 200 bytes) is not a
     // save, and the earlier file stays whole. Past the limit the write fails: the program ignores
     // the signal that would otherwise end it.
