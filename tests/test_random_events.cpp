@@ -1,6 +1,8 @@
 // A seeded stream of random learner actions on the real main window, with the window's invariants
-// checked after every one. TEVRA_EVENTS sets the count (10,000 by default), TEVRA_SEED the seed (a
-// fresh one by default); the seed is printed, and the same seed replays the same actions.
+// checked after every one. TEVRA_EVENTS sets the count (kEvents by default), TEVRA_SEED the seed.
+// Without TEVRA_SEED the seed is TEVRA_TREE_SEED, which CTest sets from the source tree so that every
+// run of one commit sends the same actions, or else a fresh one (make soak). The seed is printed, and
+// the same seed replays the same actions.
 #include "WindowFixture.h"
 #include "random_events_support.h"
 
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 using namespace tevra;
 using namespace tevra::test;
@@ -25,6 +28,22 @@ int EnvInt(const char *name, int fallback)
     bool ok = false;
     const int v = qEnvironmentVariableIntValue(name, &ok);
     return ok ? v : fallback;
+}
+
+// Events of a run in make test. Sized by how many of the stream's kinds of action a run reaches (a
+// kind: an action on a control, a popup row, a key, a tab): over 16 seeds, 85 % of them after 2,000
+// events, 91 % after 3,000, 97 % after 5,000; each commit's seed reaches another part of the rest.
+constexpr int kEvents = 3000;
+
+// The seed, and where it came from.
+std::pair<unsigned, const char *> ChooseSeed()
+{
+    bool ok = false;
+    if (const int seed = qEnvironmentVariableIntValue("TEVRA_SEED", &ok); ok)
+        return {unsigned(seed), "TEVRA_SEED"};
+    if (const int seed = qEnvironmentVariableIntValue("TEVRA_TREE_SEED", &ok); ok)
+        return {unsigned(seed), "the source tree"};
+    return {unsigned(std::random_device{}() & 0x7fffffff), "a fresh draw"};
 }
 
 } // namespace
@@ -258,9 +277,9 @@ private slots:
 
     void randomEvents()
     {
-        const int events = EnvInt("TEVRA_EVENTS", 10000);
-        const unsigned seed = unsigned(EnvInt("TEVRA_SEED", int(std::random_device{}() & 0x7fffffff)));
-        qInfo("random events: %d, seed %u (TEVRA_SEED=%u replays them)", events, seed, seed);
+        const int events = EnvInt("TEVRA_EVENTS", kEvents);
+        const auto [seed, source] = ChooseSeed();
+        qInfo("random events: %d, seed %u from %s (TEVRA_SEED=%u replays them)", events, seed, source, seed);
         rng_.seed(seed);
 
         w_ = OpenWindow(QSize(2560, 1600), appFolder_);
