@@ -5,7 +5,7 @@
 #               UndefinedBehaviorSanitizer (in build-asan/). Each pass sends the same 3,000 random
 #               events to the window, from the source tree's seed, and shows that seed
 #   make soak   100,000 random events on the window (Release) from a fresh seed (TEVRA_SEED=n
-#               replays one), with its time and peak memory
+#               replays one), with its time; fails when the heap in use grew after the warm-up
 #   make bench  build and run the benchmarks
 
 BUILD    ?= build
@@ -56,7 +56,8 @@ test: build german-locale
 	$(call suite,$(SAN_BUILD),)
 
 soak: build
-	QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=3600000 TEVRA_EVENTS=100000 /usr/bin/time -v ./$(BUILD)/test_random_events
+	QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=3600000 TEVRA_EVENTS=100000 \
+	  /usr/bin/time -f "soak: %e s" ./$(BUILD)/test_random_events
 
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target tevra_bench
