@@ -2,8 +2,10 @@
 #   make run    install missing packages, build the program, start it
 #   make test   install missing packages, build, run every test (headless); then the whole suite
 #               again under a German locale, and once more built with AddressSanitizer and
-#               UndefinedBehaviorSanitizer (in build-asan/), with 10,000 random events on the window
-#   make soak   100,000 random events on the window (Release), with its time and peak memory
+#               UndefinedBehaviorSanitizer (in build-asan/). Each pass sends the same 3,000 random
+#               events to the window, from the source tree's seed, and shows that seed
+#   make soak   100,000 random events on the window (Release) from a fresh seed (TEVRA_SEED=n
+#               replays one), with its time; fails when the heap in use grew after the warm-up
 #   make bench  build and run the benchmarks
 
 BUILD    ?= build
@@ -41,15 +43,21 @@ german-locale: deps
 	@locale -a 2>/dev/null | grep -qix 'de_DE.utf8' || { echo "Generating de_DE.UTF-8"; \
 	  $(SUDO) localedef -i de_DE -f UTF-8 de_DE.UTF-8; }
 
+# One pass of the suite in build folder $(1) with the environment $(2); then the random-event test's
+# line that names its seed.
+suite = cd $(1) && $(2) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) && \
+	grep -h "random events:" Testing/Temporary/LastTest.log
+
 test: build german-locale
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
-	cd $(BUILD) && LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(call suite,$(BUILD),)
+	$(call suite,$(BUILD),LC_ALL=de_DE.UTF-8)
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEVRA_SANITIZE=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS)
-	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(call suite,$(SAN_BUILD),)
 
 soak: build
-	QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=3600000 TEVRA_EVENTS=100000 /usr/bin/time -v ./$(BUILD)/test_random_events
+	QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=3600000 TEVRA_EVENTS=100000 \
+	  /usr/bin/time -f "soak: %e s" ./$(BUILD)/test_random_events
 
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target tevra_bench

@@ -1,6 +1,6 @@
 #pragma once
-// What the random-event test checks after every action: the window's invariants, the warnings
-// printed meanwhile, and the process's peak memory.
+// What the random-event test checks after every action: the window's invariants and the warnings
+// printed meanwhile; and the level of the heap in use, which a leak would raise.
 
 #include "WindowFixture.h"
 #include "mainwindow/TevraWindow.h"
@@ -12,10 +12,11 @@
 #include "platform/RecordingGraphics.h"
 #include "sun/SunTimeLabel.h"
 
-#include <QFile>
 #include <QStringList>
+#include <QTextDocument>
 
 #include <cmath>
+#include <malloc.h>
 
 namespace tevra::test {
 
@@ -39,17 +40,41 @@ inline void CollectWarnings()
     });
 }
 
-// VmHWM of this process, in KiB; 0 where /proc is missing.
-inline long PeakResidentKiB()
+// Bytes of heap the process holds: malloc's blocks in use, the separately mapped large ones included.
+// A level, not a peak: it falls again when a large picture is let go. 0 where the C library does not
+// say.
+inline double HeapInUseBytes()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd);
+#else
     return 0;
+#endif
 }
+
+// What a character the learner typed into a challenge area may hold of the heap: its share of the
+// document's text and layout and of the undo step that typed it (40 to 260 bytes measured).
+constexpr double kTypedCharacterBytes = 256;
+
+// The heap in use over a stretch of events, less the learner's text in the challenge areas: a mean
+// kept as a sum, so that measuring keeps no record that grows with the run.
+class HeapLevel {
+public:
+    void Sample(TevraWindow *w)
+    {
+        double typed = 0;
+        for (QTextEdit *area : {w->ChallengeTextAreaA(), w->ChallengeTextAreaB(), w->ChallengeTextAreaC()})
+            typed += area->document()->characterCount();
+        sum_ += HeapInUseBytes() - kTypedCharacterBytes * typed;
+        ++samples_;
+    }
+    double MiB() const { return samples_ ? sum_ / double(samples_) / (1 << 20) : 0; }
+
+private:
+    double sum_ = 0;
+    long samples_ = 0;
+};
 
 namespace detail {
 

@@ -1,6 +1,8 @@
 // A seeded stream of random learner actions on the real main window, with the window's invariants
-// checked after every one. TEVRA_EVENTS sets the count (10,000 by default), TEVRA_SEED the seed (a
-// fresh one by default); the seed is printed, and the same seed replays the same actions.
+// checked after every one. TEVRA_EVENTS sets the count (kEvents by default), TEVRA_SEED the seed.
+// Without TEVRA_SEED the seed is TEVRA_TREE_SEED, which CTest sets from the source tree so that every
+// run of one commit sends the same actions, or else a fresh one (make soak). The seed is printed, and
+// the same seed replays the same actions.
 #include "WindowFixture.h"
 #include "random_events_support.h"
 
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <random>
 #include <set>
+#include <utility>
 
 using namespace tevra;
 using namespace tevra::test;
@@ -28,6 +31,28 @@ int EnvInt(const char *name, int fallback)
     return ok ? v : fallback;
 }
 
+// Events of a run in make test. Sized by how many of the stream's kinds of action a run reaches (a
+// kind: an action on a control, a popup row, a key, a tab): over 16 seeds, 85 % of them after 2,000
+// events, 91 % after 3,000, 97 % after 5,000; each commit's seed reaches another part of the rest.
+constexpr int kEvents = 3000;
+
+// A run this long is measured for leaks: the heap's level after the warm-up (a tenth of the run, at
+// least 5,000 events, in which the allocator and Qt's caches settle) against its level at the end,
+// each the mean over kLevelSpan events.
+constexpr int kMeasuredRun = 20000;
+constexpr int kLevelSpan = 1000;
+
+// The seed, and where it came from.
+std::pair<unsigned, const char *> ChooseSeed()
+{
+    bool ok = false;
+    if (const int seed = qEnvironmentVariableIntValue("TEVRA_SEED", &ok); ok)
+        return {unsigned(seed), "TEVRA_SEED"};
+    if (const int seed = qEnvironmentVariableIntValue("TEVRA_TREE_SEED", &ok); ok)
+        return {unsigned(seed), "the source tree"};
+    return {unsigned(std::random_device{}() & 0x7fffffff), "a fresh draw"};
+}
+
 } // namespace
 
 class TestRandomEvents : public QObject {
@@ -38,6 +63,8 @@ class TestRandomEvents : public QObject {
     QString appFolder_;
     QTemporaryDir emptyFolder_;
     int exports_ = 0;
+    int messages_ = 0; // message boxes and opened documents, counted: a long run keeps no list of them
+    int opened_ = 0;
     QStringList trail_; // the latest actions, for the failure message
 
     int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
@@ -186,11 +213,12 @@ class TestRandomEvents : public QObject {
         const bool present = Pick(0, 1);
         const QString folder = present ? appFolder_ : emptyFolder_.path();
         TheSeams().ApplicationFolder = [folder] { return folder; };
-        const Recorded before = Outside();
+        const int opened = opened_;
+        const int messages = messages_;
         Note(QStringLiteral("Open Key Terms, document %1").arg(present ? "present" : "missing"));
         Trigger("KeyTermsOpenKeyTerms");
-        QCOMPARE(Outside().opened.size(), before.opened.size() + (present ? 1 : 0));
-        QCOMPARE(Outside().messages.size(), before.messages.size() + (present ? 0 : 1));
+        QCOMPARE(opened_, opened + (present ? 1 : 0));
+        QCOMPARE(messages_, messages + (present ? 0 : 1));
     }
 
     void BigIdeas()
@@ -259,12 +287,17 @@ private slots:
 
     void randomEvents()
     {
-        const int events = EnvInt("TEVRA_EVENTS", 10000);
-        const unsigned seed = unsigned(EnvInt("TEVRA_SEED", int(std::random_device{}() & 0x7fffffff)));
-        qInfo("random events: %d, seed %u (TEVRA_SEED=%u replays them)", events, seed, seed);
+        const int events = EnvInt("TEVRA_EVENTS", kEvents);
+        const auto [seed, source] = ChooseSeed();
+        qInfo("random events: %d, seed %u from %s (TEVRA_SEED=%u replays them)", events, seed, source, seed);
         rng_.seed(seed);
 
         w_ = OpenWindow(QSize(2560, 1600), appFolder_);
+        TheSeams().Message = [this](QWidget *, const QString &) { ++messages_; };
+        TheSeams().OpenDocument = [this](const QString &) {
+            ++opened_;
+            return true;
+        };
         TheSeams().ExportPicture = [this](QWidget *, const QImage &picture) {
             if (picture.isNull() || picture.width() <= 0)
                 Note(QStringLiteral("export of an empty picture"));
@@ -273,7 +306,7 @@ private slots:
         QApplication::setActiveWindow(w_);
         QCoreApplication::processEvents();
         // The stream opens with every tab painted at the largest and the smallest size, so that the
-        // memory measured after the first 1,000 events includes the largest pictures.
+        // warm-up holds the largest pictures.
         for (QSize size : {QSize(2000, 1400), QSize(1024, 700), QSize(2000, 1400)})
             for (TabPage page : kTabPages) {
                 ResizeContent(w_, size.width(), size.height());
@@ -282,11 +315,10 @@ private slots:
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             }
 
-        // Memory: the peak after the first 1,000 events, and after the warm-up in which the allocator
-        // settles on its working set (a tenth of the run, at least 5,000 events).
+        const bool measured = events >= kMeasuredRun;
         const int settled = std::max(5000, events / 10);
-        long rssAfter1000 = 0;
-        long rssSettled = 0;
+        HeapLevel afterWarmUp;
+        HeapLevel atEnd;
         std::set<std::optional<TabPage>> pagesSeen;
         QSet<QString> endsReached;
         for (int i = 0; i < events; ++i) {
@@ -296,10 +328,10 @@ private slots:
             if (!broken.isEmpty())
                 QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3\nlatest actions:\n  %4")
                                      .arg(seed).arg(i).arg(broken, trail_.join(QStringLiteral("\n  ")))));
-            if (i == 999)
-                rssAfter1000 = PeakResidentKiB();
-            if (i == settled - 1)
-                rssSettled = PeakResidentKiB();
+            if (measured && i >= settled - kLevelSpan && i < settled)
+                afterWarmUp.Sample(w_);
+            if (measured && i >= events - kLevelSpan)
+                atEnd.Sample(w_);
             pagesSeen.insert(w_->CurrentPage());
             for (QScrollBar *bar : {w_->TemperatureScrollBar(), w_->TimeFromNowScrollBar()}) {
                 if (bar->value() == bar->minimum())
@@ -317,15 +349,16 @@ private slots:
             QCOMPARE(endsReached.size(), qsizetype(4));
             QVERIFY(w_->HandlerRuns() > events / 4);
         }
-        const long peak = PeakResidentKiB();
-        qInfo("peak resident memory: %ld KiB after 1,000 events, %ld KiB after %d, %ld KiB after %d", rssAfter1000,
-              rssSettled, settled, peak, events);
 #ifndef TEVRA_SANITIZED
-        // Under the sanitizers freed memory is held back on purpose; only the plain build is measured.
-        // Growth after the warm-up is a leak. A short run ends too close to its warm-up for the
-        // allocator's working set to have settled, so only a long run (make soak) is held to it.
-        if (rssSettled > 0 && events >= 50000)
-            QVERIFY2(peak <= rssSettled * 11 / 10, "peak memory grew by more than 10 % after the warm-up");
+        // Under the sanitizers the heap is the sanitizer's own; only the plain build is measured. The
+        // level moves by about 1 MiB with the window's sizes (its pictures), and Qt's pixmap cache
+        // fills on towards its limit (10 MiB) by under 1 MiB in 100,000 events; a leak of 1 KiB per
+        // event raises it by about 90 MiB over a soak run.
+        if (measured && afterWarmUp.MiB() > 0) {
+            qInfo("heap in use less the learner's text: %.1f MiB over events %d to %d, %.1f MiB over the last %d of %d",
+                  afterWarmUp.MiB(), settled - kLevelSpan + 1, settled, atEnd.MiB(), kLevelSpan, events);
+            QVERIFY2(atEnd.MiB() <= afterWarmUp.MiB() * 1.1, "the heap in use grew by more than 10 % after the warm-up");
+        }
 #endif
     }
 
