@@ -2,8 +2,9 @@
 #   make run    install missing packages, build the program, start it
 #   make test   install missing packages, build, run every test (headless); then the whole suite
 #               again under a German locale, and once more built with AddressSanitizer and
-#               UndefinedBehaviorSanitizer (in build-asan/). Each pass sends the same 3,000 random
-#               events to the window, from the source tree's seed, and shows that seed
+#               UndefinedBehaviorSanitizer (in build-asan/). Each pass sends the same random events
+#               to the window (3,000, more until every tab and both ends of both scroll bars were
+#               reached), from the source tree's seed, and shows that seed
 #   make soak   100,000 random events on the window (Release) from a fresh seed (TEVRA_SEED=n
 #               replays one), with its time; fails when the heap in use grew after the warm-up
 #   make bench  build and run the benchmarks
@@ -44,9 +45,9 @@ german-locale: deps
 	  $(SUDO) localedef -i de_DE -f UTF-8 de_DE.UTF-8; }
 
 # One pass of the suite in build folder $(1) with the environment $(2); then the random-event test's
-# line that names its seed.
+# lines that name its seed and the events it sent.
 suite = cd $(1) && $(2) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) && \
-	grep -h "random events:" Testing/Temporary/LastTest.log
+	grep -hE "random events:|events sent" Testing/Temporary/LastTest.log
 
 test: build german-locale
 	$(call suite,$(BUILD),)

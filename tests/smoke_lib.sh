@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# What the end-to-end tests of the real program under Xvfb share: a private X server, the program
-# started in it, its window, pixels of screenshots, and tab selection.
+# What the end-to-end tests of the real program under Xvfb share: an X display of the test's own, the
+# program started in it, its window, pixels of screenshots, and tab selection.
 # Source it with the executable as $1; it sets $exe, $work, $win, X, Y, WIDTH, HEIGHT and $menu.
 set -u
 exe="$1"
 work=$(mktemp -d)
 app=""
 xvfb=""
-# On exit the program and the X server are ended and waited for, so that the server's display
-# number and socket are free again before another test's server may take them.
+# Until start_display gives the test its own display, nothing of it may reach another one.
+unset DISPLAY XAUTHORITY
+# On exit the program and the X server are ended and waited for; the display's claim (fd 9) ends with
+# the last process that holds it.
 stop_all() {
   kill $app $xvfb 2>/dev/null
   wait $app $xvfb 2>/dev/null
@@ -17,25 +19,66 @@ stop_all() {
 trap stop_all EXIT
 
 # Says what failed (on stderr, so that it shows from inside $(…) too) and ends the test.
-fail() { { echo "FAIL: $*"; [ -s "$work/app.log" ] && tail -30 "$work/app.log"; } >&2; exit 1; }
+fail() {
+  {
+    echo "FAIL: $*"
+    [ -s "$work/app.log" ] && tail -30 "$work/app.log"
+    if [ -n "$xvfb" ]; then
+      kill -0 $xvfb 2>/dev/null && echo "(the X server on ${DISPLAY:-} runs)" || echo "(the X server on ${DISPLAY:-} has ended)"
+      tail -5 "$work/xvfb.log"
+    fi
+  } >&2
+  exit 1
+}
 
-# A private display: Xvfb picks a free number and writes it to fd 3. A server that another one,
-# ending at the same moment, robbed of its socket takes no connection: such a start is tried again.
+# Display numbers this library takes, each claimed through a lock file: far above the numbers that X
+# servers choosing for themselves take (from 0 up).
+display_first=200
+display_count=400
+
+# Claims display number $1 for this test: an exclusive lock on its claim file, held on fd 9 by this
+# shell and inherited by everything it starts, so that it lasts until the test and its X server have
+# ended (also when the test is killed and the server outlives it). A number that any X server holds
+# or held (its lock file or socket is there) is not taken.
+claim_display() {
+  local n=$1 claim="/tmp/tevra-display-$1.lock"
+  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && return 1
+  { exec 9>> "$claim"; } 2>/dev/null || return 1
+  chmod a+rw "$claim" 2>/dev/null # any user's tests share the claims
+  if flock -n 9 && [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+    return 0
+  fi
+  exec 9>&-
+  return 1
+}
+
+# Starts Xvfb on a display no other test or program holds, and keeps it until the test ends. The
+# claimed number is the server's only when the server's lock file names it and it takes connections;
+# otherwise (another server was quicker) the next number is tried. Size $1, 1440x900 unless given.
+# The server never resets: by default it resets whenever its last client leaves and drops a client
+# that is connecting meanwhile ("could not connect to display"), such as the program connecting just
+# as the readiness probe or an xdotool search disconnects.
 start_display() {
-  for _ in 1 2 3; do
-    : > "$work/display"
-    exec 3> "$work/display"
-    Xvfb -displayfd 3 -screen 0 "${1:-1440x900}x24" -nolisten tcp > "$work/xvfb.log" 2>&1 &
+  local n
+  for ((n = display_first; n < display_first + display_count; n++)); do
+    claim_display $n || continue
+    Xvfb ":$n" -screen 0 "${1:-1440x900}x24" -nolisten tcp -noreset > "$work/xvfb.log" 2>&1 &
     xvfb=$!
-    exec 3>&-
-    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-    [ -s "$work/display" ] || fail "Xvfb did not start"
-    export DISPLAY=":$(head -1 "$work/display")"
-    xdpyinfo > /dev/null 2>&1 && { unset QT_QPA_PLATFORM; return; }
-    kill $xvfb 2>/dev/null
+    for _ in $(seq 50); do
+      kill -0 $xvfb 2>/dev/null || break
+      if [ "$(tr -d ' ' 2>/dev/null < "/tmp/.X$n-lock")" = "$xvfb" ] && DISPLAY=":$n" xdpyinfo > /dev/null 2>&1; then
+        export DISPLAY=":$n"
+        unset QT_QPA_PLATFORM
+        return
+      fi
+      sleep 0.1
+    done
+    kill -0 $xvfb 2>/dev/null && kill $xvfb
     wait $xvfb 2>/dev/null
+    xvfb=""
+    exec 9>&-
   done
-  fail "no X server on $DISPLAY takes connections"
+  fail "no display of its own for Xvfb: $(tail -3 "$work/xvfb.log" 2>/dev/null)"
 }
 
 # Starts the program and waits for its window titled "Tevra" to be painted (ivory above the tabs).

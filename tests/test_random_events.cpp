@@ -36,6 +36,13 @@ int EnvInt(const char *name, int fallback)
 // events, 91 % after 3,000, 97 % after 5,000; each commit's seed reaches another part of the rest.
 constexpr int kEvents = 3000;
 
+// A run of at least kReachRun events must reach what the stream is meant to: every tab and both ends
+// of both scroll bars. The last of them, mostly an end of the Sun's time scroll bar, came after a
+// median of 1,200 events over 248 seeds, after more than 3,000 for 3 % of them, 4,365 at most; so
+// such a run goes on past its count until it has reached them, and fails when kReachBudget did not.
+constexpr int kReachRun = 2000;
+constexpr int kReachBudget = 10000;
+
 // A run this long is measured for leaks: the heap's level after the warm-up (a tenth of the run, at
 // least 5,000 events, in which the allocator and Qt's caches settle) against its level at the end,
 // each the mean over kLevelSpan events.
@@ -321,7 +328,12 @@ private slots:
         HeapLevel atEnd;
         std::set<std::optional<TabPage>> pagesSeen;
         QSet<QString> endsReached;
-        for (int i = 0; i < events; ++i) {
+        const auto reachedAll = [&] {
+            return pagesSeen.size() == kTabPages.size() && endsReached.size() == 4;
+        };
+        const int budget = events >= kReachRun ? std::max(events, kReachBudget) : events;
+        int i = 0;
+        for (; i < events || (i < budget && !reachedAll()); ++i) {
             OneEvent();
             const QString broken = QTest::currentTestFailed() ? QStringLiteral("an action's own check failed")
                                                               : BrokenInvariant(w_);
@@ -340,14 +352,15 @@ private slots:
                     endsReached.insert(bar->objectName() + QStringLiteral(" maximum"));
             }
         }
-        qInfo("%d handler runs, %d pictures offered for export; text areas hold %d, %d and %d characters",
-              w_->HandlerRuns(), exports_, int(w_->ChallengeTextAreaA()->toPlainText().size()),
+        const int sent = i;
+        qInfo("%d events sent, %d handler runs, %d pictures offered for export; text areas hold %d, %d and %d characters",
+              sent, w_->HandlerRuns(), exports_, int(w_->ChallengeTextAreaA()->toPlainText().size()),
               int(w_->ChallengeTextAreaB()->toPlainText().size()), int(w_->ChallengeTextAreaC()->toPlainText().size()));
         // The stream reaches what it is meant to: every tab, both ends of both scroll bars, the handlers.
-        if (events >= 2000) {
+        if (events >= kReachRun) {
             QCOMPARE(pagesSeen.size(), kTabPages.size());
             QCOMPARE(endsReached.size(), qsizetype(4));
-            QVERIFY(w_->HandlerRuns() > events / 4);
+            QVERIFY(w_->HandlerRuns() > sent / 4);
         }
 #ifndef TEVRA_SANITIZED
         // Under the sanitizers the heap is the sanitizer's own; only the plain build is measured. The
