@@ -11,14 +11,9 @@ cp "$exe" "$work/bin/Tevra"
 exe="$work/bin/Tevra"
 
 start_display 1440x900
-openbox > "$work/wm.log" 2>&1 &
-wm=$!
-trap 'kill $wm 2>/dev/null; stop_all' EXIT
-sleep 0.5
+start_window_manager
 start_program
 
-# Windows titled "Tevra" other than the main window: the message boxes.
-message_boxes() { xdotool search --onlyvisible --name '^Tevra$' 2>/dev/null | grep -vx "$win" | wc -l; }
 wait_for_message_box() {
   for _ in $(seq 50); do [ "$(message_boxes)" -ge 1 ] && return; sleep 0.1; done
   fail "no message box after $1 in the Big Ideas window"

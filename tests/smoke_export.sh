@@ -8,18 +8,8 @@
 start_display
 start_program
 
-select_tab 1
-wait_for_graph explore '#0000FF' >/dev/null || exit 1
-
-xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
-xdotool key --clearmodifiers ctrl+s
-wait_for_window 'Save Graph' >/dev/null || exit 1
-sleep 0.5
-
 saved="$work/explore graph" # no suffix: the dialog adds its default, png
-xdotool type --delay 20 "$saved"
-sleep 0.3
-xdotool key Return
+save_explore_graph_as "$saved"
 for _ in $(seq 50); do [ -s "$saved.png" ] && break; sleep 0.1; done
 [ -s "$saved.png" ] || fail "no file $saved.png after the dialog"
 info=$(identify -format '%m %wx%h' "$saved.png") || fail "identify cannot read $saved.png"
@@ -28,8 +18,7 @@ info=$(identify -format '%m %wx%h' "$saved.png") || fail "identify cannot read $
 # The message box, then the program ends normally.
 sleep 0.5
 xdotool search --onlyvisible --name '^Save Graph$' >/dev/null 2>&1 && fail "the save dialog is still open"
-boxes=$(xdotool search --onlyvisible --name '^Tevra$' 2>/dev/null | grep -vx "$win" | wc -l)
-[ "$boxes" -ge 1 ] || fail "no message box after saving"
+[ "$(message_boxes)" -ge 1 ] || fail "no message box after saving"
 xdotool key Return
 sleep 0.3
 quit_program

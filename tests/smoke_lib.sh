@@ -138,13 +138,42 @@ wait_for_window() {
   echo "$id"
 }
 
-# Selects tab N (0 Overview … 4 About) with the mouse wheel over the tab bar's left end, which lies on
-# the first tab whatever the font: up past the first tab, then down N tabs. No tab's x is assumed.
+# Selects a page by name (Overview, Explore, Sun, Budgets, About, the tabs in their order) with the
+# mouse wheel over the tab bar's left end, which lies on the first tab whatever the font: up past
+# the first tab, then down to the page. No tab's x is assumed.
 select_tab() {
+  local pages=(Overview Explore Sun Budgets About) n=-1 i
+  for i in "${!pages[@]}"; do [ "${pages[$i]}" = "$1" ] && n=$i; done
+  [ "$n" -ge 0 ] || fail "no page named $1"
   xdotool mousemove --window "$win" 12 $((menu + 28))
   xdotool click --repeat 6 --delay 40 4
-  [ "$1" -eq 0 ] || xdotool click --repeat "$1" --delay 40 5
+  [ "$n" -eq 0 ] || xdotool click --repeat "$n" --delay 40 5
 }
+
+# A window manager that frames the windows, ended with the test.
+start_window_manager() {
+  openbox > "$work/wm.log" 2>&1 &
+  wm=$!
+  trap 'kill $wm 2>/dev/null; stop_all' EXIT
+  sleep 0.5
+}
+
+# On the Explore tab with its curve drawn, Ctrl+S opens the Save Graph dialog; PATH is typed into
+# it and Return pressed.
+save_explore_graph_as() {
+  select_tab Explore
+  wait_for_graph explore '#0000FF' >/dev/null || exit 1
+  xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
+  xdotool key --clearmodifiers ctrl+s
+  wait_for_window 'Save Graph' >/dev/null || exit 1
+  sleep 0.5
+  xdotool type --delay 20 "$1"
+  sleep 0.3
+  xdotool key Return
+}
+
+# Windows titled "Tevra" other than the main window: the message boxes.
+message_boxes() { xdotool search --onlyvisible --name '^Tevra$' 2>/dev/null | grep -vx "$win" | wc -l; }
 
 # Ctrl+Q ends the program with status 0.
 quit_program() {

@@ -7,7 +7,7 @@
 start_display
 start_program
 
-select_tab 1
+select_tab Explore
 wait_for_graph explore '#0000FF' >/dev/null || exit 1
 
 # The challenge area: 200 x 374 at (810, 306) of the content area.

@@ -16,22 +16,13 @@ exe="$work/limited"
 start_display
 start_program
 
-select_tab 1
-wait_for_graph explore '#0000FF' >/dev/null || exit 1
-
-xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
-xdotool key --clearmodifiers ctrl+s
-wait_for_window 'Save Graph' >/dev/null || exit 1
-sleep 0.5
 saved="$work/limited graph"
-xdotool type --delay 20 "$saved"
-sleep 0.3
-xdotool key Return
+save_explore_graph_as "$saved"
 
 # The message box, and the program still there.
 boxes=0
 for _ in $(seq 50); do
-  boxes=$(xdotool search --onlyvisible --name '^Tevra$' 2>/dev/null | grep -vx "$win" | wc -l)
+  boxes=$(message_boxes)
   [ "$boxes" -ge 1 ] && break
   kill -0 $app 2>/dev/null || fail "the save past the file-size limit ended the program"
   sleep 0.1

@@ -5,10 +5,7 @@
 . "$(dirname "$0")/smoke_lib.sh" "$1"
 
 start_display 1440x900
-openbox > "$work/wm.log" 2>&1 &
-wm=$!
-trap 'kill $wm 2>/dev/null; stop_all' EXIT
-sleep 0.5
+start_window_manager
 start_program
 
 eval "$(xwininfo -id "$win" | awk -F: '/Absolute upper-left X/ {print "ax=" $2+0} /Absolute upper-left Y/ {print "ay=" $2+0}')"

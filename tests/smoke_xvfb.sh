@@ -8,10 +8,10 @@ start_display
 start_program
 [ "$WIDTH" -eq 1024 ] || fail "window is $WIDTH wide"
 
-select_tab 1
+select_tab Explore
 blue=$(wait_for_graph explore '#0000FF') || exit 1
 
-select_tab 3
+select_tab Budgets
 red=$(wait_for_graph budget '#FF0000' 48) || exit 1
 
 quit_program
