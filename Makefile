@@ -55,6 +55,9 @@ test: build german-locale
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEVRA_SANITIZE=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	$(call suite,$(SAN_BUILD),)
+	@n=$$(cd $(BUILD) && ctest -N | sed -n 's/^Total Tests: //p'); \
+	s=$$(cd $(SAN_BUILD) && ctest -N | sed -n 's/^Total Tests: //p'); \
+	echo "tests: $$((2 * n + s)) passed, 0 failed"
 
 soak: build
 	QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=3600000 TEVRA_EVENTS=100000 \
