@@ -142,7 +142,13 @@ void PictureDialog::accept()
     // bare name against the working directory when it asks whether it is a folder, and prefer a row
     // selected in its list.
     auto *box = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    const QString path = box ? TypedPicturePath(box->text(), directory().absolutePath(), defaultSuffix()) : QString();
+    if (!box) { // a dialog without Qt's name box: its own choice stands
+        QFileDialog::accept();
+        if (result() == QDialog::Accepted)
+            chosen_ = selectedFiles().value(0);
+        return;
+    }
+    const QString path = TypedPicturePath(box->text(), directory().absolutePath(), defaultSuffix());
     if (path.isEmpty())
         return;
     const QFileInfo file(path);
