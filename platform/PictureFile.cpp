@@ -141,13 +141,9 @@ void PictureDialog::accept()
     // The typed name is read here, whole. Qt's own accept would split it at double quotes, resolve a
     // bare name against the working directory when it asks whether it is a folder, and prefer a row
     // selected in its list.
-    auto *box = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    if (!box) { // a dialog without Qt's name box: its own choice stands
-        QFileDialog::accept();
-        if (result() == QDialog::Accepted)
-            chosen_ = selectedFiles().value(0);
+    auto *box = findChild<QLineEdit *>(QStringLiteral("fileNameEdit")); // Qt's own dialog always has it
+    if (!box)
         return;
-    }
     const QString path = TypedPicturePath(box->text(), directory().absolutePath(), defaultSuffix());
     if (path.isEmpty())
         return;
