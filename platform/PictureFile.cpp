@@ -1,16 +1,24 @@
 #include "platform/PictureFile.h"
 
 #include <QBuffer>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QImageWriter>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 
 #include <csignal>
+#include <iterator>
 
 namespace tevra {
 
@@ -105,6 +113,17 @@ QString TypedPicturePath(const QString &typed, const QString &folder, const QStr
     return name.endsWith(QLatin1Char('.')) ? path + suffix : path + QLatin1Char('.') + suffix;
 }
 
+QString NameForPictureFormat(const QString &typed, const QString &suffix)
+{
+    static const QRegularExpression offered(QStringLiteral("\\.(png|jpe?g|bmp)(\\s*)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QString name = typed;
+    const QRegularExpressionMatch m = offered.match(name);
+    if (m.hasMatch())
+        name.replace(m.capturedStart(), m.capturedLength(), QLatin1Char('.') + suffix + m.captured(2));
+    return name;
+}
+
 QString PictureDialogFolder()
 {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -125,13 +144,31 @@ void SetUpPictureDialog(QFileDialog &dialog)
         filters << QString::fromLatin1(f.filter);
     dialog.setNameFilters(filters);
     dialog.setDirectory(PictureDialogFolder());
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
-        for (const PictureFormat &f : kDialogFormats)
-            if (filter == QLatin1String(f.filter))
-                dialog.setDefaultSuffix(QString::fromLatin1(f.suffix));
-    });
     dialog.selectNameFilter(filters.first());
     dialog.setDefaultSuffix(QString::fromLatin1(kDialogFormats[0].suffix));
+    // A choice in the type box. Qt's own handling replaces whatever follows the last dot of the name
+    // ("Sun 4.5 b.y. ago" would become "Sun 4.5 b.y.jpg"), so it is taken over here: the list shows
+    // the chosen format's files as before, and the name keeps everything the learner typed but an
+    // offered suffix at its end.
+    auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    auto *box = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (!types || !box)
+        return;
+    QObject::disconnect(types, SIGNAL(activated(int)), &dialog, SLOT(_q_useNameFilter(int)));
+    QObject::connect(types, &QComboBox::activated, &dialog, [&dialog, box](int row) {
+        if (row < 0 || row >= int(std::size(kDialogFormats)))
+            return;
+        const QString typed = box->text();
+        const QString suffix = QString::fromLatin1(kDialogFormats[row].suffix);
+        {
+            const QSignalBlocker quiet(box); // Qt's rewritten name is never looked up in the list
+            dialog.selectNameFilter(QString::fromLatin1(kDialogFormats[row].filter));
+        }
+        dialog.setDefaultSuffix(suffix);
+        const QString name = NameForPictureFormat(typed, suffix);
+        if (box->text() != name)
+            box->setText(name);
+    });
 }
 
 PictureDialog::PictureDialog(QWidget *parent) : QFileDialog(parent) { SetUpPictureDialog(*this); }
@@ -140,19 +177,28 @@ void PictureDialog::accept()
 {
     // The typed name is read here, whole. Qt's own accept would split it at double quotes, resolve a
     // bare name against the working directory when it asks whether it is a folder, and prefer a row
-    // selected in its list.
+    // selected in its list to a name that names a folder.
     auto *box = findChild<QLineEdit *>(QStringLiteral("fileNameEdit")); // Qt's own dialog always has it
     if (!box)
         return;
     const QString path = TypedPicturePath(box->text(), directory().absolutePath(), defaultSuffix());
-    if (path.isEmpty())
-        return;
-    const QFileInfo file(path);
-    if (file.isDir()) { // the learner goes into the folder
-        setDirectory(path);
+    const QString selected = SelectedFolder();
+    // A folder named in the box, or one folder selected in the list (the button then reads "Open"),
+    // is entered. A name typed for the picture stays in the box; the name of the folder entered does
+    // not.
+    if (!path.isEmpty() && QFileInfo(path).isDir()
+        && (selected.isEmpty() || QFileInfo(path) == QFileInfo(selected))) {
+        EnterFolder(path);
         box->clear();
         return;
     }
+    if (!selected.isEmpty()) {
+        EnterFolder(selected);
+        return;
+    }
+    if (path.isEmpty())
+        return;
+    const QFileInfo file(path);
     if (file.exists() && !testOption(QFileDialog::DontConfirmOverwrite)
         && QMessageBox::warning(this, windowTitle(),
                                 QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(file.fileName()),
@@ -161,6 +207,28 @@ void PictureDialog::accept()
         return;
     chosen_ = path;
     QDialog::accept();
+}
+
+QString PictureDialog::SelectedFolder() const
+{
+    auto *list = findChild<QListView *>(QStringLiteral("listView")); // shares its selection with the detail view
+    if (!list || !list->selectionModel())
+        return QString();
+    const QModelIndexList rows = list->selectionModel()->selectedRows();
+    if (rows.size() != 1)
+        return QString();
+    const QString path = rows.first().data(QFileSystemModel::FilePathRole).toString();
+    return !path.isEmpty() && QFileInfo(path).isDir() ? path : QString();
+}
+
+void PictureDialog::EnterFolder(const QString &folder)
+{
+    setDirectory(folder);
+    // The name box's completion list belongs to the folder left behind: closed, so that one Escape
+    // cancels the dialog.
+    if (auto *box = findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        if (QCompleter *completer = box->completer(); completer && completer->popup())
+            completer->popup()->hide();
 }
 
 QString PictureDialog::ChosenFile() const { return chosen_; }

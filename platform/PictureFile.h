@@ -30,7 +30,8 @@ void IgnoreFileSizeSignal();
 
 // Sets up a save dialog for a picture: Qt's own (non-native) dialog in save mode, PNG (the
 // default), JPEG and BMP, a default suffix that follows the chosen format, an overwrite question,
-// starting in the user's pictures folder (home if there is none). The dialog itself is a
+// starting in the user's pictures folder (home if there is none). A change of format changes the
+// typed name as NameForPictureFormat says. The dialog itself is a
 // PictureDialog, which reads the typed name and asks that question itself.
 void SetUpPictureDialog(QFileDialog &dialog);
 
@@ -43,10 +44,18 @@ void SetUpPictureDialog(QFileDialog &dialog);
 // becomes a picture file. An empty name gives an empty path.
 QString TypedPicturePath(const QString &typed, const QString &folder, const QString &suffix);
 
+// The name in the save dialog's name box once the learner chooses the format whose suffix is
+// `suffix`: an offered suffix (.png, .jpg, .jpeg, .bmp, in any case) at the end of the name becomes
+// the new one ("graph.png" becomes "graph.bmp"); any other name stays as typed ("Sun 4.5 b.y. ago",
+// "v1.2"), and gets its suffix when it is saved.
+QString NameForPictureFormat(const QString &typed, const QString &suffix);
+
 // The save dialog for a picture, set up as SetUpPictureDialog says. Its Save takes the name box's
-// text whole, as TypedPicturePath reads it: an existing folder is entered; an existing file is
-// replaced only when the learner says so to the question, which names the file really written;
-// otherwise that file is the chosen one and the dialog accepts.
+// text whole, as TypedPicturePath reads it: an existing folder is entered; with one folder selected
+// in the list (its button then reads "Open") that folder is entered and the typed name stays; an
+// existing file is replaced only when the learner says so to the question, which names the file
+// really written; otherwise that file is the chosen one and the dialog accepts. Entering a folder
+// closes the name box's completion list.
 class PictureDialog : public QFileDialog {
 public:
     explicit PictureDialog(QWidget *parent = nullptr);
@@ -55,6 +64,10 @@ public:
     QString ChosenFile() const;
 
 private:
+    // The one folder selected in the list, or empty.
+    QString SelectedFolder() const;
+    void EnterFolder(const QString &folder);
+
     QString chosen_;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/Format.h"
 #include "platform/RecordingGraphics.h"
 
+#include <QTabWidget>
 #include <QtTest>
 
 using namespace tevra;
@@ -283,8 +284,8 @@ private slots:
         QCOMPARE(w->AlbedoOutLabel()->text(), albedo);
     }
 
-    // The canvases draw through the same choice of graph as Save Graph; pages without a graph,
-    // and tab panel indices of no page, draw nothing.
+    // The canvases draw through the same choice of graph as Save Graph; pages without a graph draw
+    // nothing.
     void canvasesAndSaveGraphDrawAlike_data()
     {
         QTest::addColumn<std::optional<TabPage>>("page");
@@ -294,8 +295,6 @@ private slots:
         QTest::newRow("Sun") << std::optional(TabPage::Sun) << true;
         QTest::newRow("Budgets") << std::optional(TabPage::Budgets) << true;
         QTest::newRow("About") << std::optional(TabPage::About) << false;
-        QTest::newRow("no page -1") << PageAtPanelIndex(-1) << false;
-        QTest::newRow("no page after About") << PageAtPanelIndex(PanelIndex(TabPage::About) + 1) << false;
     }
     void canvasesAndSaveGraphDrawAlike()
     {
@@ -321,6 +320,40 @@ private slots:
         case TabPage::About: QFAIL("a page without a graph drew one"); break;
         }
         QCOMPARE(Described(painted), Described(chosen));
+    }
+
+    // Save Graph while the tab panel shows no page of the program (a tab after About, or no tab at
+    // all), reached as File > Save Graph reaches it: one export of a white 800 x 700 picture and the
+    // saved message, where the Explore graph would have been drawn a moment before.
+    void saveGraphWithNoPage_data()
+    {
+        QTest::addColumn<bool>("noTabs");
+        QTest::newRow("a tab after About") << false;
+        QTest::newRow("no tab") << true;
+    }
+    void saveGraphWithNoPage()
+    {
+        QFETCH(bool, noTabs);
+        TevraWindow *w = OpenWindow();
+        w->ShowPage(TabPage::Explore);
+        QTabWidget *panel = w->ZelTabPanel();
+        QWidget extra;
+        if (noTabs)
+            panel->clear();
+        else
+            panel->setCurrentIndex(panel->addTab(&extra, QStringLiteral("More")));
+        QCOMPARE(panel->currentIndex(), noTabs ? -1 : PanelIndex(TabPage::About) + 1);
+        QVERIFY(!w->CurrentPage());
+        QAction *item = instance::MainMenuBar()->Item(QStringLiteral("FileSaveGraph"));
+        QVERIFY(item);
+        const Exported &kept = AnswerExport(true);
+        item->trigger();
+        QCOMPARE(kept.pictures.size(), 1);
+        QCOMPARE(kept.pictures.first().size(), QSize(800, 700));
+        QCOMPARE(NotWhite(kept.pictures.first()), 0);
+        QCOMPARE(Outside().messages, QStringList{kSaved});
+        if (!noTabs)
+            panel->removeTab(panel->indexOf(&extra));
     }
 };
 

@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
+#include <QDialogButtonBox>
+#include <QAbstractItemView>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLineEdit>
@@ -92,6 +95,69 @@ std::function<void(QWidget *)> Press(QMessageBox::StandardButton button, QString
     };
 }
 
+// Keys as the X server hands them on: to the open popup (the name box's completion list) if there is
+// one, else to the widget with the keyboard focus.
+void Keys(const QString &text)
+{
+    for (const QChar c : text) {
+        QWidget *to = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
+        QVERIFY(to);
+        QTest::keyClick(to, c.toLatin1());
+    }
+}
+void Key(Qt::Key key)
+{
+    QWidget *to = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
+    QVERIFY(to);
+    QTest::keyClick(to, key);
+}
+
+QLineEdit *NameBox(QWidget *dialog) { return dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")); }
+
+// The dialog's Save button, which reads "Open" while one folder is selected in the list.
+QPushButton *AcceptButton(QWidget *dialog)
+{
+    auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    if (!buttons)
+        return nullptr;
+    for (QAbstractButton *b : buttons->buttons())
+        if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole)
+            return qobject_cast<QPushButton *>(b);
+    return nullptr;
+}
+
+// Focus on the dialog's name box, as when it opens on a desktop.
+void FocusNameBox(QWidget *dialog)
+{
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QVERIFY(NameBox(dialog));
+    NameBox(dialog)->setFocus();
+    QTRY_VERIFY(NameBox(dialog)->hasFocus());
+}
+
+// The list (or detail) view the dialog shows, and the centre of the row named `name` in its
+// viewport, once the folder has been read.
+QAbstractItemView *ShownList(QWidget *dialog)
+{
+    for (auto *view : dialog->findChildren<QAbstractItemView *>())
+        if ((view->objectName() == "listView" || view->objectName() == "treeView") && view->isVisible())
+            return view;
+    return nullptr;
+}
+QPoint RowCentre(QAbstractItemView *view, const QString &name)
+{
+    QModelIndex found;
+    const bool read = QTest::qWaitFor([&] {
+        const QModelIndex root = view->rootIndex();
+        for (int r = 0; r < view->model()->rowCount(root); ++r)
+            if (view->model()->index(r, 0, root).data().toString() == name)
+                found = view->model()->index(r, 0, root);
+        return found.isValid();
+    });
+    return read ? view->visualRect(found).center() : QPoint(-1, -1);
+}
+
 // Runs the test's body in the working directory `folder`, and returns to the old one.
 struct WorkingDirectory {
     explicit WorkingDirectory(const QString &folder) : old(QDir::currentPath()) { QDir::setCurrent(folder); }
@@ -166,6 +232,159 @@ private slots:
         QCOMPARE(without, home.path());
         QVERIFY(pictures.startsWith(home.path() + '/'));
         QCOMPARE(with, pictures);
+    }
+
+    // --- A change of file type ------------------------------------------------------------------------
+
+    void nameForPictureFormat_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("dots in the name") << "Sun 4.5 b.y. ago" << "jpg" << "Sun 4.5 b.y. ago";
+        QTest::newRow("a number") << "v1.2" << "bmp" << "v1.2";
+        QTest::newRow("offered suffix") << "graph.png" << "bmp" << "graph.bmp";
+        QTest::newRow("capital suffix") << "graph.JPEG" << "png" << "graph.png";
+        QTest::newRow("jpeg to jpg") << "graph.jpeg" << "jpg" << "graph.jpg";
+        QTest::newRow("spaces after it") << "graph.bmp  " << "png" << "graph.png  ";
+        QTest::newRow("suffix inside the name") << "graph.png copy" << "bmp" << "graph.png copy";
+        QTest::newRow("unknown suffix") << "graph.xyz" << "png" << "graph.xyz";
+        QTest::newRow("in a folder") << "/tmp/a.png/graph.png" << "jpg" << "/tmp/a.png/graph.jpg";
+        QTest::newRow("empty") << "" << "png" << "";
+    }
+    void nameForPictureFormat()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, suffix);
+        QFETCH(QString, name);
+        QCOMPARE(NameForPictureFormat(typed, suffix), name);
+    }
+
+    // The learner types a name, then chooses a format in the type box with the keyboard: the box keeps
+    // the name as typed but for an offered suffix, and the file saved has the chosen format.
+    void typeChangeKeepsTheTypedName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("row"); // 0 PNG, 1 JPEG, 2 BMP
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("Sun 4.5 b.y. ago, JPEG") << "Sun 4.5 b.y. ago" << 1 << "Sun 4.5 b.y. ago" << "Sun 4.5 b.y. ago.jpg" << QByteArray("jpeg");
+        QTest::newRow("graph.png, BMP") << "graph.png" << 2 << "graph.bmp" << "graph.bmp" << QByteArray("bmp");
+        QTest::newRow("v1.2, BMP") << "v1.2" << 2 << "v1.2" << "v1.2.bmp" << QByteArray("bmp");
+    }
+    void typeChangeKeepsTheTypedName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, row);
+        QFETCH(QString, shown);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, format);
+        QTemporaryDir dir;
+        QString inBox;
+        ModalAnswers answers({[&](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            QVERIFY(dialog);
+            dialog->setDirectory(dir.path());
+            FocusNameBox(dialog);
+            Keys(typed);
+            QCOMPARE(NameBox(dialog)->text(), typed);
+            auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            QVERIFY(types);
+            types->setFocus();
+            for (int i = 0; i < row; ++i)
+                QTest::keyClick(types, Qt::Key_Down);
+            QCOMPARE(types->currentIndex(), row);
+            inBox = NameBox(dialog)->text();
+            QVERIFY(AcceptButton(dialog));
+            AcceptButton(dialog)->click();
+        }});
+        QVERIFY(ExportPictureWithDialog(nullptr, Graph()));
+        QCOMPARE(inBox, shown);
+        QCOMPARE(Entries(dir.path()), QStringList{file});
+        QImageReader reader(dir.filePath(file));
+        QCOMPARE(reader.format(), format);
+        QCOMPARE(reader.size(), QSize(800, 700));
+    }
+
+    // --- Folders in the list --------------------------------------------------------------------------
+
+    // A mouse click on a folder row of the list turns Save into Open; Open enters that folder and keeps
+    // a name typed before; Save then writes into it.
+    void openEntersTheSelectedFolder_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("name box empty") << "";
+        QTest::newRow("name typed first") << "graph";
+    }
+    void openEntersTheSelectedFolder()
+    {
+        QFETCH(QString, typed);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("class"));
+        QString button, entered, kept;
+        ModalAnswers answers({[&](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            QVERIFY(dialog);
+            dialog->setDirectory(dir.path());
+            FocusNameBox(dialog);
+            Keys(typed);
+            QAbstractItemView *list = ShownList(dialog);
+            QVERIFY(list);
+            const QPoint row = RowCentre(list, "class");
+            QVERIFY(row.x() >= 0);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+            QPushButton *accept = AcceptButton(dialog);
+            QVERIFY(accept && accept->isEnabled());
+            button = accept->text();
+            QTest::mouseClick(accept, Qt::LeftButton);
+            entered = dialog->directory().absolutePath();
+            kept = NameBox(dialog)->text();
+            if (typed.isEmpty()) {
+                FocusNameBox(dialog);
+                Keys("graph");
+            }
+            QVERIFY(accept->isEnabled());
+            QTest::mouseClick(accept, Qt::LeftButton);
+        }});
+        QVERIFY(ExportPictureWithDialog(nullptr, Graph()));
+        QCOMPARE(button.remove('&'), QStringLiteral("Open"));
+        QCOMPARE(entered, QDir(dir.filePath("class")).absolutePath());
+        QCOMPARE(kept, typed);
+        QCOMPARE(Entries(dir.path()), QStringList{"class"});
+        QCOMPARE(Entries(dir.filePath("class")), QStringList{"graph.png"});
+    }
+
+    // A folder's name typed and Enter enter it, close the completion list, and one Escape then
+    // cancels the dialog.
+    void oneEscapeAfterEnteringATypedFolder()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("sun"));
+        bool listShown = false, listShownAfter = true;
+        QString entered;
+        ModalAnswers answers({[&](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            QVERIFY(dialog);
+            dialog->setDirectory(dir.path());
+            FocusNameBox(dialog);
+            QVERIFY(RowCentre(ShownList(dialog), "sun").x() >= 0); // the folder has been read
+            Keys("sun");
+            QCompleter *completer = NameBox(dialog)->completer();
+            QVERIFY(completer && completer->popup());
+            listShown = QTest::qWaitFor([&] { return completer->popup()->isVisible(); }, 2000);
+            Key(Qt::Key_Return);
+            entered = dialog->directory().absolutePath();
+            listShownAfter = completer->popup()->isVisible();
+            Key(Qt::Key_Escape);
+        }});
+        QVERIFY(!ExportPictureWithDialog(nullptr, Graph()));
+        QVERIFY(listShown); // the completion list was open under the typed name
+        QCOMPARE(entered, QDir(dir.filePath("sun")).absolutePath());
+        QVERIFY(!listShownAfter);
+        QCOMPARE(answers.answered, 1);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(Entries(dir.filePath("sun")), QStringList{});
     }
 
     // --- The real dialog, answered from the event loop -----------------------------------------------
