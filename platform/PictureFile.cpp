@@ -154,6 +154,16 @@ void SetUpPictureDialog(QFileDialog &dialog)
     auto *box = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     if (!types || !box)
         return;
+    // As the learner types, Qt selects the list's row for the typed name (with the default suffix
+    // added) and, when the name box does not have the focus, writes the selected row's bare name
+    // back into the box. Keys reach the box before the dialog has become the active window on a
+    // busy machine, and "<folder>/explore" became "explore.png" in the dialog's folder. The list
+    // follows the box only while the box has the focus.
+    QObject::disconnect(box, SIGNAL(textChanged(QString)), &dialog, SLOT(_q_autoCompleteFileName(QString)));
+    QObject::connect(box, &QLineEdit::textChanged, &dialog, [&dialog, box](const QString &text) {
+        if (box->hasFocus())
+            QMetaObject::invokeMethod(&dialog, "_q_autoCompleteFileName", Q_ARG(QString, text));
+    });
     QObject::disconnect(types, SIGNAL(activated(int)), &dialog, SLOT(_q_useNameFilter(int)));
     QObject::connect(types, &QComboBox::activated, &dialog, [&dialog, box](int row) {
         if (row < 0 || row >= int(std::size(kDialogFormats)))

@@ -387,6 +387,39 @@ private slots:
         QCOMPARE(Entries(dir.filePath("sun")), QStringList{});
     }
 
+
+
+    // Keys can reach the name box before the dialog has become the active window (on a busy
+    // machine, right after it opens). They stay as typed: the list's row for the typed name, once
+    // the default suffix is added, never replaces the name with its own ("explore.png graph" in the
+    // dialog's folder instead of "<folder>/explore graph").
+    void keysBeforeTheDialogIsActiveStayAsTyped()
+    {
+        QTemporaryDir dir, shots;
+        QVERIFY(Write(shots.filePath("explore.png"), "a screenshot"));
+        const QString typed = shots.filePath("explore graph");
+        QString inBox;
+        ModalAnswers answers({[&](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            QVERIFY(dialog);
+            dialog->setDirectory(dir.path());
+            QWidget elsewhere;
+            elsewhere.show();
+            elsewhere.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+            QVERIFY(!NameBox(dialog)->hasFocus());
+            for (const QChar c : typed)
+                QTest::keyClick(NameBox(dialog), c.toLatin1());
+            inBox = NameBox(dialog)->text();
+            QVERIFY(AcceptButton(dialog));
+            AcceptButton(dialog)->click();
+        }});
+        QVERIFY(ExportPictureWithDialog(nullptr, Graph()));
+        QCOMPARE(inBox, typed);
+        QCOMPARE(Entries(shots.path()), (QStringList{"explore graph.png", "explore.png"}));
+        QCOMPARE(Entries(dir.path()), QStringList{});
+    }
+
     // --- The real dialog, answered from the event loop -----------------------------------------------
 
     // Names typed into the dialog's folder, or as a whole path: the file that is written.
