@@ -14,7 +14,7 @@ SAN_BUILD ?= build-asan
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-urw-base35 fontconfig \
             libbenchmark-dev googletest libgtest-dev xvfb xauth xdotool imagemagick \
-            locales time openbox x11-utils
+            locales time openbox x11-utils xclip
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -51,7 +51,7 @@ dismiss_message_box Ctrl+K
 activate_big_ideas
 xdotool key --clearmodifiers ctrl+s
 dialog=$(wait_for_window 'Save Graph') || exit 1
-sleep 0.3
+wait_for_focus "$dialog"
 xdotool key Escape
 wait_for_message_box "a cancelled Save Graph"
 dismiss_message_box "a cancelled Save Graph"

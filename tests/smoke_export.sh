@@ -8,7 +8,9 @@
 start_display
 start_program
 
-saved="$work/explore graph" # no suffix: the dialog adds its default, png
+# Typed into a folder of its own, away from the screenshots: no entry there starts like the name.
+mkdir "$work/saved"
+saved="$work/saved/explore graph" # no suffix: the dialog adds its default, png
 save_explore_graph_as "$saved"
 for _ in $(seq 50); do [ -s "$saved.png" ] && break; sleep 0.1; done
 [ -s "$saved.png" ] || fail "no file $saved.png after the dialog"

@@ -158,17 +158,48 @@ start_window_manager() {
   sleep 0.5
 }
 
+# Waits (up to TENTHS tenths of a second, 100 unless given) until window ID has the keyboard focus,
+# so that keys sent now reach it and none is lost to the window before it.
+wait_for_focus() {
+  for _ in $(seq "${2:-100}"); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return
+    sleep 0.1
+  done
+  fail "window $1 never had the keyboard focus"
+}
+
+# Types TEXT into the text box that has the keyboard focus, then waits until the box holds exactly
+# TEXT (read through the clipboard: Ctrl+A, Ctrl+C), and leaves the cursor at its end.
+type_into_box() {
+  local held=""
+  xdotool type --delay 20 "$1"
+  for _ in $(seq 50); do
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+    held=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
+    [ "$held" = "$1" ] && { xdotool key End; return; }
+    sleep 0.1
+  done
+  fail "the box holds \"$held\", not the typed \"$1\""
+}
+
+# Ctrl+S in the main window opens the Save Graph dialog; prints its window id once it has the keyboard
+# focus (its name box has it then).
+open_save_dialog() {
+  local dialog
+  xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
+  xdotool key --clearmodifiers ctrl+s
+  dialog=$(wait_for_window 'Save Graph') || exit 1
+  wait_for_focus "$dialog"
+  echo "$dialog"
+}
+
 # On the Explore tab with its curve drawn, Ctrl+S opens the Save Graph dialog; PATH is typed into
-# it and Return pressed.
+# its name box and, once the box holds it, Return pressed.
 save_explore_graph_as() {
   select_tab Explore
   wait_for_graph explore '#0000FF' >/dev/null || exit 1
-  xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
-  xdotool key --clearmodifiers ctrl+s
-  wait_for_window 'Save Graph' >/dev/null || exit 1
-  sleep 0.5
-  xdotool type --delay 20 "$1"
-  sleep 0.3
+  open_save_dialog >/dev/null || exit 1
+  type_into_box "$1"
   xdotool key Return
 }
 

@@ -16,7 +16,8 @@ exe="$work/limited"
 start_display
 start_program
 
-saved="$work/limited graph"
+mkdir "$work/saved"
+saved="$work/saved/limited graph"
 save_explore_graph_as "$saved"
 
 # The message box, and the program still there.
@@ -29,7 +30,7 @@ for _ in $(seq 50); do
 done
 [ "$boxes" -ge 1 ] || fail "no message box after the save past the file-size limit"
 [ -e "$saved.png" ] && fail "a cut-off $saved.png was left behind"
-[ -z "$(ls -A "$work" | grep -i 'limited graph')" ] || fail "a temporary file was left behind: $(ls "$work")"
+[ -z "$(ls -A "$work/saved")" ] || fail "a temporary file was left behind: $(ls -A "$work/saved")"
 xdotool key Return
 sleep 0.3
 quit_program
