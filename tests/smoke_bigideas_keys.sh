@@ -14,18 +14,6 @@ start_display 1440x900
 start_window_manager
 start_program
 
-wait_for_message_box() {
-  for _ in $(seq 50); do [ "$(message_boxes)" -ge 1 ] && return; sleep 0.1; done
-  fail "no message box after $1 in the Big Ideas window"
-}
-# Return on the message box, until it has gone.
-dismiss_message_box() {
-  for _ in $(seq 5); do
-    xdotool key Return
-    for _ in $(seq 20); do [ "$(message_boxes)" -eq 0 ] && return; sleep 0.1; done
-  done
-  fail "the message box after $1 did not close"
-}
 # Makes the Big Ideas window the active window, and waits until it is.
 activate_big_ideas() {
   for _ in $(seq 30); do
@@ -45,7 +33,7 @@ xdotool mousemove --window "$big" 500 300 click 1
 sleep 0.3
 
 xdotool key --clearmodifiers ctrl+k
-wait_for_message_box Ctrl+K
+wait_for_message_box "Ctrl+K in the Big Ideas window"
 dismiss_message_box Ctrl+K
 
 activate_big_ideas
@@ -53,12 +41,12 @@ xdotool key --clearmodifiers ctrl+s
 dialog=$(wait_for_window 'Save Graph') || exit 1
 wait_for_focus "$dialog"
 xdotool key Escape
-wait_for_message_box "a cancelled Save Graph"
+wait_for_message_box "a cancelled Save Graph in the Big Ideas window"
 dismiss_message_box "a cancelled Save Graph"
 
 activate_big_ideas
 xdotool key --clearmodifiers ctrl+q
-for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 300); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
 kill -0 $app 2>/dev/null && fail "Ctrl+Q in the Big Ideas window did not end the program"
 wait $app
 status=$?

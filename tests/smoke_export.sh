@@ -12,16 +12,11 @@ start_program
 mkdir "$work/saved"
 saved="$work/saved/explore graph" # no suffix: the dialog adds its default, png
 save_explore_graph_as "$saved"
-for _ in $(seq 50); do [ -s "$saved.png" ] && break; sleep 0.1; done
-[ -s "$saved.png" ] || fail "no file $saved.png after the dialog"
+wait_for_message_box "saving"
+[ -s "$saved.png" ] || fail "no file $saved.png after the dialog; saved/ holds: $(ls -A "$work/saved")"
 info=$(identify -format '%m %wx%h' "$saved.png") || fail "identify cannot read $saved.png"
 [ "$info" = "PNG 800x700" ] || fail "saved picture is $info, not PNG 800x700"
-
-# The message box, then the program ends normally.
-sleep 0.5
 xdotool search --onlyvisible --name '^Save Graph$' >/dev/null 2>&1 && fail "the save dialog is still open"
-[ "$(message_boxes)" -ge 1 ] || fail "no message box after saving"
-xdotool key Return
-sleep 0.3
+dismiss_message_box "saving"
 quit_program
 echo "smoke: Save Graph on the Explore tab wrote $info"

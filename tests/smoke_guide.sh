@@ -13,12 +13,12 @@ big_ideas_window() { xdotool search --onlyvisible --name '^Big Ideas$' 2>/dev/nu
 xdotool mousemove --window "$win" $((854 + 75)) $((menu + 693 + 27)) click 1
 big=$(wait_for_window 'Big Ideas') || exit 1
 
-# Its Close button: 80 x 20 at (900, 720) of the window. A click that comes before the newly shown
-# window takes input is tried again.
+# Its Close button: 80 x 20 at (900, 720) of the window, clicked once the window has the keyboard
+# focus (it takes input then); a click that is lost all the same is tried again.
+wait_for_focus "$big"
 for _ in 1 2 3; do
-  sleep 0.3
   xdotool mousemove --window "$big" 940 730 click 1
-  for _ in $(seq 20); do
+  for _ in $(seq 100); do
     [ -z "$(big_ideas_window)" ] && break 2
     sleep 0.1
   done

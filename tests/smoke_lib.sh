@@ -111,11 +111,11 @@ graph_pixels() {
   convert "$work/$1-graph.png" -depth 8 txt:- | grep -c "$2"
 }
 
-# Waits until the graph canvas of screenshot NAME shows at least 200 pixels of colour (#RRGGBB;
-# $3 as for graph_pixels); prints their count, or fails naming what is missing.
+# Waits (up to 20 s) until the graph canvas of screenshot NAME shows at least 200 pixels of colour
+# (#RRGGBB; $3 as for graph_pixels); prints their count, or fails naming what is missing.
 wait_for_graph() {
   local count=0
-  for _ in $(seq 20); do
+  for _ in $(seq 80); do
     sleep 0.25
     shot "$1"
     count=$(graph_pixels "$1" "$2" "${3:-50}")
@@ -125,11 +125,12 @@ wait_for_graph() {
   echo "$count"
 }
 
-# Waits (up to TENTHS tenths of a second, 50 unless given) for a visible window titled exactly
-# TITLE and prints its id, or fails.
+# Waits (up to TENTHS tenths of a second, 300 unless given: a busy machine is slow, and a wait for
+# a state costs nothing when it is quick) for a visible window titled exactly TITLE and prints its
+# id, or fails.
 wait_for_window() {
   local id=""
-  for _ in $(seq "${2:-50}"); do
+  for _ in $(seq "${2:-300}"); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
     [ -n "$id" ] && break
     sleep 0.1
@@ -158,10 +159,10 @@ start_window_manager() {
   sleep 0.5
 }
 
-# Waits (up to TENTHS tenths of a second, 100 unless given) until window ID has the keyboard focus,
+# Waits (up to TENTHS tenths of a second, 300 unless given) until window ID has the keyboard focus,
 # so that keys sent now reach it and none is lost to the window before it.
 wait_for_focus() {
-  for _ in $(seq "${2:-100}"); do
+  for _ in $(seq "${2:-300}"); do
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return
     sleep 0.1
   done
@@ -173,7 +174,7 @@ wait_for_focus() {
 type_into_box() {
   local held=""
   xdotool type --delay 20 "$1"
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     xdotool key --clearmodifiers ctrl+a ctrl+c
     held=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
     [ "$held" = "$1" ] && { xdotool key End; return; }
@@ -206,11 +207,31 @@ save_explore_graph_as() {
 # Windows titled "Tevra" other than the main window: the message boxes.
 message_boxes() { xdotool search --onlyvisible --name '^Tevra$' 2>/dev/null | grep -vx "$win" | wc -l; }
 
+# Waits (up to 30 s: a save on a busy machine, in the sanitizer build, takes seconds) until a message
+# box shows, after WHAT; fails if it does not, or if the program ends meanwhile.
+wait_for_message_box() {
+  for _ in $(seq 300); do
+    [ "$(message_boxes)" -ge 1 ] && return
+    kill -0 $app 2>/dev/null || fail "the program ended after $1"
+    sleep 0.1
+  done
+  fail "no message box after $1"
+}
+
+# Return on the message box, until it has gone.
+dismiss_message_box() {
+  for _ in $(seq 5); do
+    xdotool key Return
+    for _ in $(seq 20); do [ "$(message_boxes)" -eq 0 ] && return; sleep 0.1; done
+  done
+  fail "the message box after $1 did not close"
+}
+
 # Ctrl+Q ends the program with status 0.
 quit_program() {
   xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
   xdotool key --clearmodifiers ctrl+q
-  for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 300); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
   kill -0 $app 2>/dev/null && fail "Ctrl+Q did not end the program"
   wait $app
   local status=$?

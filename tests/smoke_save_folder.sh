@@ -21,7 +21,7 @@ shot before-click
 before=$(pixel "$work/before-click.png" $((d_X + rowx)) $((d_Y + rowy)))
 xdotool mousemove --window "$dialog" $rowx $rowy click 1
 selected=""
-for _ in $(seq 30); do
+for _ in $(seq 100); do
   shot after-click
   selected=$(pixel "$work/after-click.png" $((d_X + rowx)) $((d_Y + rowy)))
   [ "$selected" != "$before" ] && break
@@ -33,7 +33,7 @@ done
 # highlighted row has gone (the folder entered is empty).
 xdotool key --clearmodifiers alt+o
 now=""
-for _ in $(seq 50); do
+for _ in $(seq 100); do
   shot entered
   now=$(pixel "$work/entered.png" $((d_X + rowx)) $((d_Y + rowy)))
   [ "$now" = "$before" ] && break
@@ -45,17 +45,12 @@ xdotool key --clearmodifiers alt+n
 type_into_box "graph"
 xdotool key Return
 
-for _ in $(seq 50); do [ -s "$HOME/class/graph.png" ] && break; sleep 0.1; done
+wait_for_message_box "saving"
 [ -s "$HOME/class/graph.png" ] || fail "no graph.png in the folder chosen in the list: home holds $(ls -A "$HOME"), class holds $(ls -A "$HOME/class")"
 pictures=$(cd "$HOME" && find . -name '*.png' | sort | tr '\n' ' ')
 [ "$pictures" = "./class/graph.png " ] || fail "pictures under the home folder: $pictures"
 info=$(identify -format '%m %wx%h' "$HOME/class/graph.png") || fail "identify cannot read the picture"
 [ "$info" = "PNG 800x700" ] || fail "saved picture is $info, not PNG 800x700"
-
-wait_for_window Tevra >/dev/null # the message box
-for _ in $(seq 50); do [ "$(message_boxes)" -ge 1 ] && break; sleep 0.1; done
-[ "$(message_boxes)" -ge 1 ] || fail "no message box after saving"
-xdotool key Return
-for _ in $(seq 50); do [ "$(message_boxes)" -eq 0 ] && break; sleep 0.1; done
+dismiss_message_box "saving"
 quit_program
 echo "smoke: a folder clicked in the list, Open, a name and Return saved $info into that folder"

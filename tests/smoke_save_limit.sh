@@ -21,17 +21,9 @@ saved="$work/saved/limited graph"
 save_explore_graph_as "$saved"
 
 # The message box, and the program still there.
-boxes=0
-for _ in $(seq 50); do
-  boxes=$(message_boxes)
-  [ "$boxes" -ge 1 ] && break
-  kill -0 $app 2>/dev/null || fail "the save past the file-size limit ended the program"
-  sleep 0.1
-done
-[ "$boxes" -ge 1 ] || fail "no message box after the save past the file-size limit"
+wait_for_message_box "the save past the file-size limit"
 [ -e "$saved.png" ] && fail "a cut-off $saved.png was left behind"
 [ -z "$(ls -A "$work/saved")" ] || fail "a temporary file was left behind: $(ls -A "$work/saved")"
-xdotool key Return
-sleep 0.3
+dismiss_message_box "the save past the file-size limit"
 quit_program
 echo "smoke: a save past the file-size limit says so and the program goes on"
