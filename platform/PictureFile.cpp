@@ -224,8 +224,9 @@ QString PictureDialog::SelectedFolder() const
     auto *list = findChild<QListView *>(QStringLiteral("listView")); // shares its selection with the detail view
     if (!list || !list->selectionModel())
         return QString();
+    // Qt also selects the row of a typed path, in any folder; only a row the list shows counts.
     const QModelIndexList rows = list->selectionModel()->selectedRows();
-    if (rows.size() != 1)
+    if (rows.size() != 1 || rows.first().parent() != list->rootIndex())
         return QString();
     const QString path = rows.first().data(QFileSystemModel::FilePathRole).toString();
     return !path.isEmpty() && QFileInfo(path).isDir() ? path : QString();

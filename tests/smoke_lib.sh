@@ -23,6 +23,11 @@ fail() {
   {
     echo "FAIL: $*"
     [ -s "$work/app.log" ] && tail -30 "$work/app.log"
+    if [ -n "${DISPLAY:-}" ]; then
+      echo "(visible windows:$(for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        printf ' "%s"' "$(xdotool getwindowname "$w" 2>/dev/null)"; done); focus on $(xdotool getwindowfocus getwindowname 2>/dev/null))"
+      [ -n "${TEVRA_SMOKE_SHOTS:-}" ] && import -window root "$TEVRA_SMOKE_SHOTS/fail-$$.png"
+    fi
     if [ -n "$xvfb" ]; then
       kill -0 $xvfb 2>/dev/null && echo "(the X server on ${DISPLAY:-} runs)" || echo "(the X server on ${DISPLAY:-} has ended)"
       tail -5 "$work/xvfb.log"

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -353,6 +354,38 @@ private slots:
         QCOMPARE(kept, typed);
         QCOMPARE(Entries(dir.path()), QStringList{"class"});
         QCOMPARE(Entries(dir.filePath("class")), QStringList{"graph.png"});
+    }
+
+    // Qt selects the row of a typed folder wherever it lies ("<folder>/saved" as the learner types
+    // on to "<folder>/saved/explore graph"). Were the box to lose the focus before the name is
+    // finished, that row would stay selected; a row the list does not show is never the folder to
+    // enter, and Save writes the typed name.
+    void aRowOutsideTheListIsNotEntered()
+    {
+        QTemporaryDir dir, work;
+        QVERIFY(QDir(work.path()).mkdir("saved"));
+        const QString typed = work.filePath("saved/explore graph");
+        ModalAnswers answers({[&](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            QVERIFY(dialog);
+            dialog->setDirectory(dir.path());
+            FocusNameBox(dialog);
+            Keys(work.filePath("saved"));
+            auto *list = dialog->findChild<QListView *>(QStringLiteral("listView"));
+            QVERIFY(list);
+            QCOMPARE(list->selectionModel()->selectedRows().size(), 1); // Qt selected the typed folder
+            QWidget elsewhere;
+            elsewhere.show();
+            elsewhere.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+            for (const QChar c : QStringLiteral("/explore graph"))
+                QTest::keyClick(NameBox(dialog), c.toLatin1());
+            QCOMPARE(NameBox(dialog)->text(), typed);
+            AcceptButton(dialog)->click();
+        }});
+        QVERIFY(ExportPictureWithDialog(nullptr, Graph()));
+        QCOMPARE(Entries(work.filePath("saved")), QStringList{"explore graph.png"});
+        QCOMPARE(Entries(dir.path()), QStringList{});
     }
 
     // A folder's name typed and Enter enter it, close the completion list, and one Escape then
