@@ -128,14 +128,36 @@ QPushButton *AcceptButton(QWidget *dialog)
 }
 
 // Focus on the dialog's name box, as when it opens on a desktop.
-void FocusNameBox(QWidget *dialog)
+bool FocusNameBox(QWidget *dialog)
 {
     dialog->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(dialog));
-    QVERIFY(NameBox(dialog));
+    if (!QTest::qWaitForWindowActive(dialog) || !NameBox(dialog))
+        return false;
     NameBox(dialog)->setFocus();
-    QTRY_VERIFY(NameBox(dialog)->hasFocus());
+    return QTest::qWaitFor([dialog] { return NameBox(dialog)->hasFocus(); });
 }
+
+// The open dialog `w`, showing `folder`, with the focus in its name box; null if it is not ready.
+QFileDialog *ReadyIn(QWidget *w, const QString &folder)
+{
+    auto *dialog = qobject_cast<QFileDialog *>(w);
+    if (!dialog)
+        return nullptr;
+    dialog->setDirectory(folder);
+    return FocusNameBox(dialog) ? dialog : nullptr;
+}
+
+// Another window becomes the active one while it lives, so that the dialog's name box has no focus.
+struct AnotherWindowActive {
+    AnotherWindowActive()
+    {
+        window.show();
+        window.activateWindow();
+        active = QTest::qWaitForWindowActive(&window);
+    }
+    QWidget window;
+    bool active = false;
+};
 
 // The list (or detail) view the dialog shows, and the centre of the row named `name` in its
 // viewport, once the folder has been read.
@@ -284,10 +306,8 @@ private slots:
         QTemporaryDir dir;
         QString inBox;
         ModalAnswers answers({[&](QWidget *w) {
-            auto *dialog = qobject_cast<QFileDialog *>(w);
+            QFileDialog *dialog = ReadyIn(w, dir.path());
             QVERIFY(dialog);
-            dialog->setDirectory(dir.path());
-            FocusNameBox(dialog);
             Keys(typed);
             QCOMPARE(NameBox(dialog)->text(), typed);
             auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
@@ -325,10 +345,8 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir("class"));
         QString button, entered, kept;
         ModalAnswers answers({[&](QWidget *w) {
-            auto *dialog = qobject_cast<QFileDialog *>(w);
+            QFileDialog *dialog = ReadyIn(w, dir.path());
             QVERIFY(dialog);
-            dialog->setDirectory(dir.path());
-            FocusNameBox(dialog);
             Keys(typed);
             QAbstractItemView *list = ShownList(dialog);
             QVERIFY(list);
@@ -342,7 +360,7 @@ private slots:
             entered = dialog->directory().absolutePath();
             kept = NameBox(dialog)->text();
             if (typed.isEmpty()) {
-                FocusNameBox(dialog);
+                QVERIFY(FocusNameBox(dialog));
                 Keys("graph");
             }
             QVERIFY(accept->isEnabled());
@@ -366,20 +384,15 @@ private slots:
         QVERIFY(QDir(work.path()).mkdir("saved"));
         const QString typed = work.filePath("saved/explore graph");
         ModalAnswers answers({[&](QWidget *w) {
-            auto *dialog = qobject_cast<QFileDialog *>(w);
+            QFileDialog *dialog = ReadyIn(w, dir.path());
             QVERIFY(dialog);
-            dialog->setDirectory(dir.path());
-            FocusNameBox(dialog);
             Keys(work.filePath("saved"));
             auto *list = dialog->findChild<QListView *>(QStringLiteral("listView"));
             QVERIFY(list);
             QCOMPARE(list->selectionModel()->selectedRows().size(), 1); // Qt selected the typed folder
-            QWidget elsewhere;
-            elsewhere.show();
-            elsewhere.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
-            for (const QChar c : QStringLiteral("/explore graph"))
-                QTest::keyClick(NameBox(dialog), c.toLatin1());
+            AnotherWindowActive elsewhere;
+            QVERIFY(elsewhere.active);
+            QTest::keyClicks(NameBox(dialog), QStringLiteral("/explore graph")); // straight to the box
             QCOMPARE(NameBox(dialog)->text(), typed);
             AcceptButton(dialog)->click();
         }});
@@ -397,10 +410,8 @@ private slots:
         bool listShown = false, listShownAfter = true;
         QString entered;
         ModalAnswers answers({[&](QWidget *w) {
-            auto *dialog = qobject_cast<QFileDialog *>(w);
+            QFileDialog *dialog = ReadyIn(w, dir.path());
             QVERIFY(dialog);
-            dialog->setDirectory(dir.path());
-            FocusNameBox(dialog);
             QVERIFY(RowCentre(ShownList(dialog), "sun").x() >= 0); // the folder has been read
             Keys("sun");
             QCompleter *completer = NameBox(dialog)->completer();
@@ -436,13 +447,10 @@ private slots:
             auto *dialog = qobject_cast<QFileDialog *>(w);
             QVERIFY(dialog);
             dialog->setDirectory(dir.path());
-            QWidget elsewhere;
-            elsewhere.show();
-            elsewhere.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+            AnotherWindowActive elsewhere;
+            QVERIFY(elsewhere.active);
             QVERIFY(!NameBox(dialog)->hasFocus());
-            for (const QChar c : typed)
-                QTest::keyClick(NameBox(dialog), c.toLatin1());
+            QTest::keyClicks(NameBox(dialog), typed); // straight to the box, which has no focus
             inBox = NameBox(dialog)->text();
             QVERIFY(AcceptButton(dialog));
             AcceptButton(dialog)->click();
