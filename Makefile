@@ -14,7 +14,7 @@ SAN_BUILD ?= build-asan
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-urw-base35 fontconfig \
             libbenchmark-dev googletest libgtest-dev xvfb xauth xdotool imagemagick \
-            locales time openbox x11-utils
+            locales time openbox x11-utils util-linux
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -59,9 +59,10 @@ test: build german-locale
 	s=$$(cd $(SAN_BUILD) && ctest -N | sed -n 's/^Total Tests: //p'); \
 	echo "tests: $$((2 * n + s)) passed, 0 failed"
 
+# Like every test, in a home of its own (tests/fresh_home.sh).
 soak: build
 	QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=3600000 TEVRA_EVENTS=100000 \
-	  /usr/bin/time -f "soak: %e s" ./$(BUILD)/test_random_events
+	  /usr/bin/time -f "soak: %e s" tests/fresh_home.sh ./$(BUILD)/test_random_events
 
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target tevra_bench
