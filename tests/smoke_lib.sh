@@ -6,17 +6,38 @@ set -u
 exe="$1"
 work=$(mktemp -d)
 app=""
+wm=""
 xvfb=""
 # Until start_display gives the test its own display, nothing of it may reach another one.
 unset DISPLAY XAUTHORITY
-# On exit the program and the X server are ended and waited for; the display's claim (fd 9) ends with
-# the last process that holds it.
+# On exit the program, the window manager and the X server are ended and waited for; the display's
+# claim (fd 9) ends with the last process that holds it.
 stop_all() {
-  kill $app $xvfb 2>/dev/null
-  wait $app $xvfb 2>/dev/null
+  kill $app $wm $xvfb 2>/dev/null
+  wait $app $wm $xvfb 2>/dev/null
   rm -rf "$work"
 }
 trap stop_all EXIT
+
+# The start of a command that this script runs in the background and that must end with it, however
+# the script ends: the command gets SIGTERM when its parent dies, also of SIGKILL, which no trap sees.
+# Its parent must be this script's main shell: write `"${with_script[@]}" COMMAND … &` in the script
+# or in a function that it calls directly, never inside $(…) or a pipeline, whose subshell would be
+# the parent and end at once. A command started so from elsewhere, or after the script has gone,
+# is refused instead of running on.
+with_script=(setpriv --pdeathsig TERM -- sh -c \
+  '[ "$PPID" = "$0" ] && exec "$@"; echo "not started from the script (process $0): $1" >&2; exit 126' $$)
+
+# Whether the script's main shell has gone while this subshell of it runs on: a waiting loop inside
+# $(…) runs in a subshell, which a SIGKILL of the script leaves behind (holding the display's claim)
+# until the loop's end; the loop ends at once instead. Its parent is then no longer the main shell.
+script_gone() {
+  local stat
+  [ "$BASHPID" = "$$" ] && return 1
+  read -r stat < "/proc/$BASHPID/stat" || return 0
+  set -- ${stat##*) } # state, parent, …
+  [ "$2" != "$$" ]
+}
 
 # Says what failed (on stderr, so that it shows from inside $(…) too) and ends the test.
 fail() {
@@ -36,16 +57,29 @@ fail() {
 display_first=200
 display_count=400
 
+# Whether an X server holds display number $1: its lock file names a process that runs (or cannot be
+# read), or its socket is there without a lock file. A lock file whose process has died does not
+# hold the number: an X server killed with SIGKILL leaves its lock file and socket behind, and Xvfb
+# replaces both when it starts on that number.
+display_held() {
+  local n=$1 pid
+  if [ -e "/tmp/.X$n-lock" ]; then
+    pid=$(tr -dc '0-9' 2>/dev/null < "/tmp/.X$n-lock")
+    [ -z "$pid" ] || [ -e "/proc/$pid" ]
+  else
+    [ -e "/tmp/.X11-unix/X$n" ]
+  fi
+}
+
 # Claims display number $1 for this test: an exclusive lock on its claim file, held on fd 9 by this
 # shell and inherited by everything it starts, so that it lasts until the test and its X server have
-# ended (also when the test is killed and the server outlives it). A number that any X server holds
-# or held (its lock file or socket is there) is not taken.
+# ended. A number that an X server holds is not taken.
 claim_display() {
   local n=$1 claim="/tmp/tevra-display-$1.lock"
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && return 1
+  display_held $n && return 1
   { exec 9>> "$claim"; } 2>/dev/null || return 1
   chmod a+rw "$claim" 2>/dev/null # any user's tests share the claims
-  if flock -n 9 && [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+  if flock -n 9 && ! display_held $n; then
     return 0
   fi
   exec 9>&-
@@ -62,7 +96,7 @@ start_display() {
   local n
   for ((n = display_first; n < display_first + display_count; n++)); do
     claim_display $n || continue
-    Xvfb ":$n" -screen 0 "${1:-1440x900}x24" -nolisten tcp -noreset > "$work/xvfb.log" 2>&1 &
+    "${with_script[@]}" Xvfb ":$n" -screen 0 "${1:-1440x900}x24" -nolisten tcp -noreset > "$work/xvfb.log" 2>&1 &
     xvfb=$!
     for _ in $(seq 50); do
       kill -0 $xvfb 2>/dev/null || break
@@ -83,7 +117,7 @@ start_display() {
 
 # Starts the program and waits for its window titled "Tevra" to be painted (ivory above the tabs).
 start_program() {
-  "$exe" > "$work/app.log" 2>&1 &
+  "${with_script[@]}" "$exe" > "$work/app.log" 2>&1 &
   app=$!
   win=$(wait_for_window Tevra 200) || exit 1
   sleep 0.5
@@ -116,6 +150,7 @@ graph_pixels() {
 wait_for_graph() {
   local count=0
   for _ in $(seq 20); do
+    script_gone && exit 1
     sleep 0.25
     shot "$1"
     count=$(graph_pixels "$1" "$2" "${3:-50}")
@@ -130,6 +165,7 @@ wait_for_graph() {
 wait_for_window() {
   local id=""
   for _ in $(seq "${2:-50}"); do
+    script_gone && exit 1
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
     [ -n "$id" ] && break
     sleep 0.1
@@ -152,9 +188,8 @@ select_tab() {
 
 # A window manager that frames the windows, ended with the test.
 start_window_manager() {
-  openbox > "$work/wm.log" 2>&1 &
+  "${with_script[@]}" openbox > "$work/wm.log" 2>&1 &
   wm=$!
-  trap 'kill $wm 2>/dev/null; stop_all' EXIT
   sleep 0.5
 }
 
