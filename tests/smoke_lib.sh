@@ -186,11 +186,17 @@ select_tab() {
   [ "$n" -eq 0 ] || xdotool click --repeat "$n" --delay 40 5
 }
 
-# A window manager that frames the windows, ended with the test.
+# A window manager that frames the windows, ended with the test. It manages the screen once it has
+# named its check window on the root window.
 start_window_manager() {
   "${with_script[@]}" openbox > "$work/wm.log" 2>&1 &
   wm=$!
-  sleep 0.5
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
+    kill -0 $wm 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "the window manager does not manage the screen: $(tail -3 "$work/wm.log" 2>/dev/null)"
 }
 
 # On the Explore tab with its curve drawn, Ctrl+S opens the Save Graph dialog; PATH is typed into
