@@ -29,14 +29,18 @@ with_script=(setpriv --pdeathsig TERM -- sh -c \
   '[ "$PPID" = "$0" ] && exec "$@"; echo "not started from the script (process $0): $1" >&2; exit 126' $$)
 
 # Whether the script's main shell has gone while this subshell of it runs on: a waiting loop inside
-# $(…) runs in a subshell, which a SIGKILL of the script leaves behind (holding the display's claim)
-# until the loop's end; the loop ends at once instead. Its parent is then no longer the main shell.
+# $(…) runs in a subshell, which a SIGKILL of the script would leave behind (holding the display's
+# claim) until the loop's end; the loop ends at once instead. The main shell has gone when it is no
+# longer among this process's ancestors (its orphans pass to init).
 script_gone() {
-  local stat
-  [ "$BASHPID" = "$$" ] && return 1
-  read -r stat < "/proc/$BASHPID/stat" || return 0
-  set -- ${stat##*) } # state, parent, …
-  [ "$2" != "$$" ]
+  local pid=$BASHPID stat
+  while [ "$pid" != "$$" ]; do
+    [ "$pid" -gt 1 ] 2>/dev/null || return 0
+    read -r stat 2>/dev/null < "/proc/$pid/stat" || return 0
+    set -- ${stat##*) } # state, parent, …
+    pid=$2
+  done
+  return 1
 }
 
 # Says what failed (on stderr, so that it shows from inside $(…) too) and ends the test.
@@ -150,11 +154,11 @@ graph_pixels() {
 wait_for_graph() {
   local count=0
   for _ in $(seq 20); do
-    script_gone && exit 1
     sleep 0.25
     shot "$1"
     count=$(graph_pixels "$1" "$2" "${3:-50}")
     [ "$count" -gt 200 ] && break
+    script_gone && exit 1
   done
   [ "$count" -gt 200 ] || fail "graph $1 shows $count pixels of $2"
   echo "$count"
@@ -165,9 +169,9 @@ wait_for_graph() {
 wait_for_window() {
   local id=""
   for _ in $(seq "${2:-50}"); do
-    script_gone && exit 1
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
     [ -n "$id" ] && break
+    script_gone && exit 1
     sleep 0.1
   done
   [ -n "$id" ] || fail "no window titled $1"
