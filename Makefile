@@ -12,9 +12,9 @@
 BUILD    ?= build
 SAN_BUILD ?= build-asan
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES := cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-urw-base35 fontconfig \
+PACKAGES := cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-urw-base35 fontconfig util-linux \
             libbenchmark-dev googletest libgtest-dev xvfb xauth xdotool imagemagick \
-            locales time openbox x11-utils util-linux
+            locales time openbox x11-utils
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
