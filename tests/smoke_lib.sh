@@ -6,17 +6,42 @@ set -u
 exe="$1"
 work=$(mktemp -d)
 app=""
+wm=""
 xvfb=""
 # Until start_display gives the test its own display, nothing of it may reach another one.
 unset DISPLAY XAUTHORITY
-# On exit the program and the X server are ended and waited for; the display's claim (fd 9) ends with
-# the last process that holds it.
+# On exit the program, the window manager and the X server are ended and waited for; the display's
+# claim (fd 9) ends with the last process that holds it.
 stop_all() {
-  kill $app $xvfb 2>/dev/null
-  wait $app $xvfb 2>/dev/null
+  kill $app $wm $xvfb 2>/dev/null
+  wait $app $wm $xvfb 2>/dev/null
   rm -rf "$work"
 }
 trap stop_all EXIT
+
+# The start of a command that this script runs in the background and that must end with it, however
+# the script ends: the command gets SIGTERM when its parent dies, also of SIGKILL, which no trap sees.
+# Its parent must be this script's main shell: write `"${with_script[@]}" COMMAND … &` in the script
+# or in a function that it calls directly, never inside $(…) or a pipeline, whose subshell would be
+# the parent and end at once. A command started so from elsewhere, or after the script has gone,
+# is refused instead of running on.
+with_script=(setpriv --pdeathsig TERM -- sh -c \
+  '[ "$PPID" = "$0" ] && exec "$@"; echo "not started from the script (process $0): $1" >&2; exit 126' $$)
+
+# Whether the script's main shell has gone while this subshell of it runs on: a waiting loop inside
+# $(…) runs in a subshell, which a SIGKILL of the script would leave behind (holding the display's
+# claim) until the loop's end; the loop ends at once instead. The main shell has gone when it is no
+# longer among this process's ancestors (its orphans pass to init).
+script_gone() {
+  local pid=$BASHPID stat
+  while [ "$pid" != "$$" ]; do
+    [ "$pid" -gt 1 ] 2>/dev/null || return 0
+    read -r stat 2>/dev/null < "/proc/$pid/stat" || return 0
+    set -- ${stat##*) } # state, parent, …
+    pid=$2
+  done
+  return 1
+}
 
 # Says what failed (on stderr, so that it shows from inside $(…) too) and ends the test.
 fail() {
@@ -41,16 +66,29 @@ fail() {
 display_first=200
 display_count=400
 
+# Whether an X server holds display number $1: its lock file names a process that runs (or cannot be
+# read), or its socket is there without a lock file. A lock file whose process has died does not
+# hold the number: an X server killed with SIGKILL leaves its lock file and socket behind, and Xvfb
+# replaces both when it starts on that number.
+display_held() {
+  local n=$1 pid
+  if [ -e "/tmp/.X$n-lock" ]; then
+    pid=$(tr -dc '0-9' 2>/dev/null < "/tmp/.X$n-lock")
+    [ -z "$pid" ] || [ -e "/proc/$pid" ]
+  else
+    [ -e "/tmp/.X11-unix/X$n" ]
+  fi
+}
+
 # Claims display number $1 for this test: an exclusive lock on its claim file, held on fd 9 by this
 # shell and inherited by everything it starts, so that it lasts until the test and its X server have
-# ended (also when the test is killed and the server outlives it). A number that any X server holds
-# or held (its lock file or socket is there) is not taken.
+# ended. A number that an X server holds is not taken.
 claim_display() {
   local n=$1 claim="/tmp/tevra-display-$1.lock"
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && return 1
+  display_held $n && return 1
   { exec 9>> "$claim"; } 2>/dev/null || return 1
   chmod a+rw "$claim" 2>/dev/null # any user's tests share the claims
-  if flock -n 9 && [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+  if flock -n 9 && ! display_held $n; then
     return 0
   fi
   exec 9>&-
@@ -67,7 +105,7 @@ start_display() {
   local n
   for ((n = display_first; n < display_first + display_count; n++)); do
     claim_display $n || continue
-    Xvfb ":$n" -screen 0 "${1:-1440x900}x24" -nolisten tcp -noreset > "$work/xvfb.log" 2>&1 &
+    "${with_script[@]}" Xvfb ":$n" -screen 0 "${1:-1440x900}x24" -nolisten tcp -noreset > "$work/xvfb.log" 2>&1 &
     xvfb=$!
     for _ in $(seq 50); do
       kill -0 $xvfb 2>/dev/null || break
@@ -88,7 +126,7 @@ start_display() {
 
 # Starts the program and waits for its window titled "Tevra" to be painted (ivory above the tabs).
 start_program() {
-  "$exe" > "$work/app.log" 2>&1 &
+  "${with_script[@]}" "$exe" > "$work/app.log" 2>&1 &
   app=$!
   win=$(wait_for_window Tevra 200) || exit 1
   sleep 0.5
@@ -125,6 +163,7 @@ wait_for_graph() {
     shot "$1"
     count=$(graph_pixels "$1" "$2" "${3:-50}")
     [ "$count" -gt 200 ] && break
+    script_gone && exit 1
   done
   [ "$count" -gt 200 ] || fail "graph $1 shows $count pixels of $2"
   echo "$count"
@@ -138,6 +177,7 @@ wait_for_window() {
   for _ in $(seq "${2:-300}"); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
     [ -n "$id" ] && break
+    script_gone && exit 1
     sleep 0.1
   done
   [ -n "$id" ] || fail "no window titled $1"
@@ -156,12 +196,17 @@ select_tab() {
   [ "$n" -eq 0 ] || xdotool click --repeat "$n" --delay 40 5
 }
 
-# A window manager that frames the windows, ended with the test.
+# A window manager that frames the windows, ended with the test. It manages the screen once it has
+# named its check window on the root window.
 start_window_manager() {
-  openbox > "$work/wm.log" 2>&1 &
+  "${with_script[@]}" openbox > "$work/wm.log" 2>&1 &
   wm=$!
-  trap 'kill $wm 2>/dev/null; stop_all' EXIT
-  sleep 0.5
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
+    kill -0 $wm 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "the window manager does not manage the screen: $(tail -3 "$work/wm.log" 2>/dev/null)"
 }
 
 # Waits (up to TENTHS tenths of a second, 300 unless given) until window ID has the keyboard focus,

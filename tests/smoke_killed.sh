@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# End-to-end: a smoke test that is killed leaves nothing behind. Four smoke scripts (this library's X
+# server, window manager and program, then waiting inside $($(…)) for a window that never comes) run
+# side by side, each in a home of its own (fresh_home.sh, as under ctest). Once they wait, three are
+# killed with SIGKILL, each in its own way:
+#   script   the smoke script alone;
+#   wrapper  fresh_home.sh alone, around it;
+#   tree     fresh_home.sh, the script, its subshells, X server, window manager and program at once,
+#            as a ctest timeout does: the X server's lock file and socket stay behind.
+# Within 5 seconds none of their processes runs and their homes are removed; then, within 5 seconds
+# more, each one's display number is claimable again and an X server starts on it. The fourth,
+# "control", still waits after all that, and then ends the same way on a plain SIGTERM.
+. "$(dirname "$0")/smoke_lib.sh" "$1"
+here=$(cd "$(dirname "$0")" && pwd)
+
+# Victims take display numbers from 600 up, which no other smoke test takes: the number a victim held
+# is free for this test's check, not taken meanwhile by a smoke test running beside it.
+cat > "$work/victim.sh" <<'VICTIM'
+. "$1/smoke_lib.sh" "$2"
+display_first=600
+start_display
+start_window_manager
+start_program
+never=$(
+  outer=$BASHPID
+  inner=$(
+    echo "$$ $outer $BASHPID $xvfb $wm $app ${DISPLAY#:} $HOME" > "$3.new" && mv "$3.new" "$3"
+    wait_for_window 'Never shown' 3000
+  )
+)
+VICTIM
+
+# Whether process $1 runs: it exists and has not ended (a zombie has ended; who reaps it and when
+# is not this test's concern).
+runs() {
+  local stat
+  read -r stat 2>/dev/null < "/proc/$1/stat" || return 1
+  stat=${stat##*) }
+  [ "${stat%% *}" != Z ]
+}
+
+# Victims' processes still there when this test ends (it failed) are ended with it.
+victims=""
+trap 'kill -9 $victims 2>/dev/null; stop_all' EXIT
+
+# The victims side by side; each one's processes, display number and home as it reports them.
+ways=(script wrapper tree control)
+declare -A wrapper script pids num home
+for how in "${ways[@]}"; do
+  "${with_script[@]}" "$here/fresh_home.sh" bash "$work/victim.sh" "$here" "$exe" "$work/ready-$how" \
+    > "$work/victim-$how.log" 2>&1 &
+  wrapper[$how]=$!
+  disown ${wrapper[$how]} # ended by SIGKILL, without bash's note of it
+  victims="$victims $!"
+done
+for how in "${ways[@]}"; do
+  until [ -s "$work/ready-$how" ]; do
+    runs ${wrapper[$how]} || fail "$how: the smoke script ended before it waited: $(tail -5 "$work/victim-$how.log")"
+    sleep 0.1
+  done
+  read -r script_pid outer inner victim_xvfb victim_wm victim_app n h < "$work/ready-$how"
+  script[$how]=$script_pid
+  pids[$how]="${wrapper[$how]} $script_pid $outer $inner $victim_xvfb $victim_wm $victim_app"
+  victims="$victims ${pids[$how]}"
+  num[$how]=$n
+  home[$how]=$h
+done
+
+# Fails unless every process of the victims named runs (they wait).
+all_wait() {
+  local how p
+  for how; do
+    for p in ${pids[$how]}; do
+      runs $p || fail "$how: the smoke script stopped waiting while it ran: $(tail -5 "$work/victim-$how.log")"
+    done
+  done
+}
+
+# Waits (5 s) until no process of the victims named runs and their homes are removed, or fails.
+all_gone() {
+  local how p left=""
+  for _ in $(seq 50); do
+    left=""
+    for how; do
+      for p in ${pids[$how]}; do runs $p && left="$left $how:$(cat /proc/$p/comm 2>/dev/null)"; done
+      [ ! -e "${home[$how]}" ] || left="$left $how:home"
+    done
+    [ -z "$left" ] && return
+    sleep 0.1
+  done
+  fail "5 s after the kill these are still there:$left"
+}
+
+# Waits (5 s) until each named victim's display number can be claimed, and starts an X server on it.
+all_reclaimed() {
+  local how n claimed
+  for how; do
+    n=${num[$how]}
+    claimed=""
+    for _ in $(seq 50); do
+      claim_display $n && { claimed=1; break; }
+      sleep 0.1
+    done
+    [ -n "$claimed" ] || fail "$how: 5 s after its processes ended, display :$n cannot be claimed"
+    exec 9>&-
+    display_first=$n display_count=1 start_display
+    kill $xvfb && wait $xvfb
+    xvfb=""
+    exec 9>&-
+    unset DISPLAY
+    echo "$how: after the kill nothing of the test runs, its home is removed, and an X server starts on :$n again"
+  done
+}
+
+all_wait "${ways[@]}"
+kill -9 ${script[script]}
+kill -9 ${wrapper[wrapper]}
+kill -9 ${pids[tree]}
+all_gone script wrapper tree
+[ -e "/tmp/.X${num[tree]}-lock" ] || fail "tree: the killed X server left no lock file on :${num[tree]}"
+all_reclaimed script wrapper tree
+
+all_wait control
+kill -TERM ${script[control]}
+all_gone control
+victims="" # all gone
+all_reclaimed control
+echo "smoke: smoke tests killed with SIGKILL leave no process, no home and no held display behind"
