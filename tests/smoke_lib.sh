@@ -214,6 +214,7 @@ start_window_manager() {
 wait_for_focus() {
   for _ in $(seq "${2:-300}"); do
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return
+    script_gone && exit 1
     sleep 0.1
   done
   fail "window $1 never had the keyboard focus"
