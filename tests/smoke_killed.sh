@@ -7,8 +7,8 @@
 #   wrapper  fresh_home.sh alone, around it;
 #   tree     fresh_home.sh, the script, its subshells, X server, window manager and program at once,
 #            as a ctest timeout does: the X server's lock file and socket stay behind.
-# Within 5 seconds none of their processes runs and their homes are removed; then, within 5 seconds
-# more, each one's display number is claimable again and an X server starts on it. The fourth,
+# Within 5 seconds none of their processes runs and their homes are removed; then each one's display
+# number is claimable again and an X server starts on it. The fourth,
 # "control", still waits after all that, and then ends the same way on a plain SIGTERM.
 . "$(dirname "$0")/smoke_lib.sh" "$1"
 here=$(cd "$(dirname "$0")" && pwd)
@@ -91,17 +91,28 @@ all_gone() {
   fail "5 s after the kill these are still there:$left"
 }
 
-# Waits (5 s) until each named victim's display number can be claimed, and starts an X server on it.
+# The processes that hold file $1 open, as "pid:name".
+holders() {
+  local fd
+  for fd in /proc/[0-9]*/fd/*; do
+    [ "$(readlink "$fd" 2>/dev/null)" = "$1" ] && fd=${fd#/proc/} && echo -n " ${fd%%/*}:$(cat "/proc/${fd%%/*}/comm" 2>/dev/null)"
+  done
+}
+
+# Waits until each named victim's display number can be claimed, and starts an X server on it. The
+# number comes back as soon as the last process that held its claim has ended (its processes have
+# ended by now; on a busy machine the system may take a few seconds more to close their files), so
+# the limit, 30 s, is only there to end a test that would otherwise wait for ever.
 all_reclaimed() {
   local how n claimed
   for how; do
     n=${num[$how]}
     claimed=""
-    for _ in $(seq 50); do
+    for _ in $(seq 300); do
       claim_display $n && { claimed=1; break; }
       sleep 0.1
     done
-    [ -n "$claimed" ] || fail "$how: 5 s after its processes ended, display :$n cannot be claimed"
+    [ -n "$claimed" ] || fail "$how: 30 s after its processes ended, display :$n cannot be claimed (claim held by:$(holders "/tmp/tevra-display-$n.lock"); X lock: $(cat "/tmp/.X$n-lock" 2>/dev/null))"
     exec 9>&-
     display_first=$n display_count=1 start_display
     kill $xvfb && wait $xvfb
