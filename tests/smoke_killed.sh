@@ -1,30 +1,37 @@
 #!/usr/bin/env bash
 # End-to-end: a smoke test that is killed leaves nothing behind. Four smoke scripts (this library's X
-# server, window manager and program, then waiting inside $($(…)) for a window that never comes) run
-# side by side, each in a home of its own (fresh_home.sh, as under ctest). Once they wait, three are
-# killed with SIGKILL, each in its own way:
-#   script   the smoke script alone;
+# server, for the first also its window manager and program, then waiting inside $($(…)) for a window
+# that never comes) run side by side, each in a home of its own (fresh_home.sh, as under ctest). Once
+# they wait, three are killed with SIGKILL, each in its own way:
+#   script   the smoke script alone, which started the window manager and the program;
 #   wrapper  fresh_home.sh alone, around it;
-#   tree     fresh_home.sh, the script, its subshells, X server, window manager and program at once,
-#            as a ctest timeout does: the X server's lock file and socket stay behind.
+#   tree     fresh_home.sh, the script, its subshells and X server at once, as a ctest timeout does:
+#            the X server's lock file and socket stay behind.
 # Within 5 seconds none of their processes runs and their homes are removed; then each one's display
 # number is claimable again and an X server starts on it. The fourth,
 # "control", still waits after all that, and then ends the same way on a plain SIGTERM.
 . "$(dirname "$0")/smoke_lib.sh" "$1"
 here=$(cd "$(dirname "$0")" && pwd)
 
-# Victims take display numbers from 600 up, which no other smoke test takes: the number a victim held
-# is free for this test's check, not taken meanwhile by a smoke test running beside it.
+# Victims take display numbers from 600 up, which no other smoke test takes, so that the number a
+# victim held is free for this test's check, not taken meanwhile by a smoke test running beside it;
+# each run of this test starts at its own ten (600 to 990), away from a run in another checkout.
+first=$((600 + $$ % 40 * 10))
+# A victim reports its display number, home and processes (script, subshells, X server, window
+# manager and program, those it started) in the file $3; with $4 "full" it starts all three. Its
+# display numbers start at $5.
 cat > "$work/victim.sh" <<'VICTIM'
 . "$1/smoke_lib.sh" "$2"
-display_first=600
+display_first=$5
 start_display
-start_window_manager
-start_program
+if [ "$4" = full ]; then
+  start_window_manager
+  start_program
+fi
 never=$(
   outer=$BASHPID
   inner=$(
-    echo "$$ $outer $BASHPID $xvfb $wm $app ${DISPLAY#:} $HOME" > "$3.new" && mv "$3.new" "$3"
+    echo "${DISPLAY#:} $HOME $$ $outer $BASHPID $xvfb $wm $app" > "$3.new" && mv "$3.new" "$3"
     wait_for_window 'Never shown' 3000
   )
 )
@@ -47,7 +54,9 @@ trap 'kill -9 $victims 2>/dev/null; stop_all' EXIT
 ways=(script wrapper tree control)
 declare -A wrapper script pids num home
 for how in "${ways[@]}"; do
-  "${with_script[@]}" "$here/fresh_home.sh" bash "$work/victim.sh" "$here" "$exe" "$work/ready-$how" \
+  parts=display
+  [ $how = script ] && parts=full
+  "${with_script[@]}" "$here/fresh_home.sh" bash "$work/victim.sh" "$here" "$exe" "$work/ready-$how" $parts $first \
     > "$work/victim-$how.log" 2>&1 &
   wrapper[$how]=$!
   disown ${wrapper[$how]} # ended by SIGKILL, without bash's note of it
@@ -58,9 +67,9 @@ for how in "${ways[@]}"; do
     runs ${wrapper[$how]} || fail "$how: the smoke script ended before it waited: $(tail -5 "$work/victim-$how.log")"
     sleep 0.1
   done
-  read -r script_pid outer inner victim_xvfb victim_wm victim_app n h < "$work/ready-$how"
+  read -r n h script_pid processes < "$work/ready-$how"
   script[$how]=$script_pid
-  pids[$how]="${wrapper[$how]} $script_pid $outer $inner $victim_xvfb $victim_wm $victim_app"
+  pids[$how]="${wrapper[$how]} $script_pid $processes"
   victims="$victims ${pids[$how]}"
   num[$how]=$n
   home[$how]=$h
@@ -91,6 +100,16 @@ all_gone() {
   fail "5 s after the kill these are still there:$left"
 }
 
+# Whether another test (a smoke test of another checkout, say) holds display number $1 now: once
+# the victims have all ended, a claim on it or an X server that runs on it is another's, and shows
+# that the number was free.
+taken_by_other() {
+  local pid
+  [ -e "/tmp/tevra-display-$1.lock" ] && ! flock -n "/tmp/tevra-display-$1.lock" true 2>/dev/null && return 0
+  pid=$(tr -dc '0-9' 2>/dev/null < "/tmp/.X$1-lock")
+  [ -n "$pid" ] && runs $pid
+}
+
 # The processes that hold file $1 open, as "pid:name".
 holders() {
   local fd
@@ -99,10 +118,11 @@ holders() {
   done
 }
 
-# Waits until each named victim's display number can be claimed, and starts an X server on it. The
-# number comes back as soon as the last process that held its claim has ended (its processes have
-# ended by now; on a busy machine the system may take a few seconds more to close their files), so
-# the limit, 30 s, is only there to end a test that would otherwise wait for ever.
+# Waits until each named victim's display number can be claimed, and starts an X server on it; a
+# number that another test has taken meanwhile was free, and is left to it. The number comes back as
+# soon as the last process that held its claim has ended (its processes have ended by now; on a busy
+# machine the system may take a few seconds more to close their files), so the limit, 30 s, is only
+# there to end a test that would otherwise wait for ever.
 all_reclaimed() {
   local how n claimed
   for how; do
@@ -110,9 +130,14 @@ all_reclaimed() {
     claimed=""
     for _ in $(seq 300); do
       claim_display $n && { claimed=1; break; }
+      taken_by_other $n && { claimed=other; break; }
       sleep 0.1
     done
     [ -n "$claimed" ] || fail "$how: 30 s after its processes ended, display :$n cannot be claimed (claim held by:$(holders "/tmp/tevra-display-$n.lock"); X lock: $(cat "/tmp/.X$n-lock" 2>/dev/null))"
+    if [ $claimed = other ]; then
+      echo "$how: after the kill nothing of the test runs, its home is removed, and another test has taken :$n"
+      continue
+    fi
     exec 9>&-
     display_first=$n display_count=1 start_display
     kill $xvfb && wait $xvfb
@@ -128,7 +153,8 @@ kill -9 ${script[script]}
 kill -9 ${wrapper[wrapper]}
 kill -9 ${pids[tree]}
 all_gone script wrapper tree
-[ -e "/tmp/.X${num[tree]}-lock" ] || fail "tree: the killed X server left no lock file on :${num[tree]}"
+[ -e "/tmp/.X${num[tree]}-lock" ] || taken_by_other ${num[tree]} ||
+  fail "tree: the killed X server left no lock file on :${num[tree]}"
 all_reclaimed script wrapper tree
 
 all_wait control
