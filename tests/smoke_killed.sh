@@ -62,18 +62,21 @@ for how in "${ways[@]}"; do
   disown ${wrapper[$how]} # ended by SIGKILL, without bash's note of it
   victims="$victims $!"
 done
-for how in "${ways[@]}"; do
-  until [ -s "$work/ready-$how" ]; do
-    runs ${wrapper[$how]} || fail "$how: the smoke script ended before it waited: $(tail -5 "$work/victim-$how.log")"
-    sleep 0.1
-  done
-  read -r n h script_pid processes < "$work/ready-$how"
-  script[$how]=$script_pid
-  pids[$how]="${wrapper[$how]} $script_pid $processes"
-  victims="$victims ${pids[$how]}"
-  num[$how]=$n
-  home[$how]=$h
-done
+# Whether victim $1 waits; once it does, its report is read.
+ready() {
+  [ -n "${pids[$1]:-}" ] && return 0
+  if [ ! -s "$work/ready-$1" ]; then
+    runs ${wrapper[$1]} || fail "$1: the smoke script ended before it waited: $(tail -5 "$work/victim-$1.log")"
+    return 1
+  fi
+  local n h script_pid processes
+  read -r n h script_pid processes < "$work/ready-$1"
+  script[$1]=$script_pid
+  pids[$1]="${wrapper[$1]} $script_pid $processes"
+  victims="$victims ${pids[$1]}"
+  num[$1]=$n
+  home[$1]=$h
+}
 
 # Fails unless every process of the victims named runs (they wait).
 all_wait() {
@@ -148,15 +151,27 @@ all_reclaimed() {
   done
 }
 
-all_wait "${ways[@]}"
-kill -9 ${script[script]}
-kill -9 ${wrapper[wrapper]}
-kill -9 ${pids[tree]}
+# Each victim is killed as soon as it waits (the others wait meanwhile, each a loop that costs CPU).
+killed=()
+while [ ${#killed[@]} -lt 3 ]; do
+  for how in script wrapper tree; do
+    [[ " ${killed[*]} " == *" $how "* ]] || ! ready $how && continue
+    all_wait $how
+    case $how in
+      script) kill -9 ${script[script]} ;;
+      wrapper) kill -9 ${wrapper[wrapper]} ;;
+      tree) kill -9 ${pids[tree]} ;;
+    esac
+    killed+=($how)
+  done
+  [ ${#killed[@]} -lt 3 ] && sleep 0.1
+done
 all_gone script wrapper tree
 [ -e "/tmp/.X${num[tree]}-lock" ] || taken_by_other ${num[tree]} ||
   fail "tree: the killed X server left no lock file on :${num[tree]}"
 all_reclaimed script wrapper tree
 
+until ready control; do sleep 0.1; done
 all_wait control
 kill -TERM ${script[control]}
 all_gone control
