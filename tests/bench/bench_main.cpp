@@ -1,17 +1,28 @@
 // Benchmarks of what runs while a scroll bar is dragged or an option is changed: the computations
-// and the drawing of the three graphs onto an 800 x 700 picture.
+// and the drawing of the three graphs onto an 800 x 700 picture (the real window's drag steps are
+// in bench_window.cpp).
 #include "budget/BudgetGraph.h"
 #include "explore/ExploreGraph.h"
 #include "model/Blackbody.h"
 #include "model/SunModel.h"
 #include "sun/SunGraph.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QImage>
 #include <benchmark/benchmark.h>
 
 using namespace tevra;
 
 namespace {
+
+// In the program, Qt has drawn (the graph, the labels, the window's flush) before each step's
+// computation runs, and its vector code can leave the CPU in a state that slows ours. A fill of a
+// small picture is such drawing: each computation below starts after one, as in the program.
+void AfterQtHasDrawn()
+{
+    static QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+}
 
 TevraState &Opened()
 {
@@ -29,6 +40,7 @@ void BM_CalculateSpectrum(benchmark::State &state)
     TevraState &s = Opened();
     double T = 5000;
     for (auto _ : state) {
+        AfterQtHasDrawn();
         s.TemperatureK = T;
         CalculateSpectrum(s);
         benchmark::DoNotOptimize(s.Emax);
@@ -37,10 +49,30 @@ void BM_CalculateSpectrum(benchmark::State &state)
 }
 BENCHMARK(BM_CalculateSpectrum)->Unit(benchmark::kMicrosecond);
 
+// The same grid as CalculateSpectrum, each point computed with pow for every power as the formula is
+// written (PlanckReference): what the faster form of CalculateSpectrum is measured against.
+void BM_CalculateSpectrumWithPow(benchmark::State &state)
+{
+    TevraState &s = Opened();
+    double T = 5000;
+    double *vu = s.Vu.data();
+    for (auto _ : state) {
+        AfterQtHasDrawn();
+        for (int n = 1; n <= 10000; n += 2)
+            vu[n] = PlanckReference(n, T);
+        for (int n = 10000; n <= 99990; n += 10)
+            vu[n] = PlanckReference(n, T);
+        benchmark::DoNotOptimize(vu[5001]);
+        T = T == 5000 ? 5001 : 5000;
+    }
+}
+BENCHMARK(BM_CalculateSpectrumWithPow)->Unit(benchmark::kMicrosecond);
+
 void BM_CalculateCommonSpectrum(benchmark::State &state)
 {
     TevraState &s = Opened();
     for (auto _ : state) {
+        AfterQtHasDrawn();
         CalculateCommonSpectrum(s);
         benchmark::DoNotOptimize(s.EmaxCommon[0]);
     }
@@ -53,6 +85,7 @@ void BM_CalculateSpectrumEnergy(benchmark::State &state)
     s.TemperatureK = 5000;
     CalculateSpectrum(s);
     for (auto _ : state) {
+        AfterQtHasDrawn();
         CalculateSpectrumEnergy(s.Vu.data(), s.SpectrumEnergy, s.SpectrumF);
         benchmark::DoNotOptimize(s.SpectrumEnergy[11]);
     }
@@ -150,6 +183,7 @@ void BM_RunNightDayBudget(benchmark::State &state)
     TevraState s;
     SetBudgetMaterial(s, kSurfaces[0]);
     for (auto _ : state) {
+        AfterQtHasDrawn();
         BudgetSeries r = RunNightDayBudget(s, kSurfaces[0]);
         benchmark::DoNotOptimize(r.T[86400]);
     }
@@ -158,12 +192,13 @@ BENCHMARK(BM_RunNightDayBudget)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-// Drawing needs fonts, hence an application object; headless unless told otherwise.
+// Drawing needs fonts and the window its widgets, hence the program's application object; headless
+// unless told otherwise.
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
