@@ -1,5 +1,7 @@
 #include "model/Blackbody.h"
 
+#include "model/VectorState.h"
+
 #include <cmath>
 
 namespace tevra {
@@ -43,6 +45,7 @@ double PlanckReference(int n, double T)
 
 void CalculateSpectrum(TevraState &s)
 {
+    ClearUpperVectorState();
     const double T = s.TemperatureK;
     if (!(T > 0.0) || !std::isfinite(T)) {
         // No spectrum for a non-positive temperature: clear what an earlier one left.
@@ -67,6 +70,7 @@ void CalculateSpectrum(TevraState &s)
 
 void CalculateCommonSpectrum(TevraState &s)
 {
+    ClearUpperVectorState();
     for (int i = 0; i < kObjects; ++i) {
         const double T = s.Tcommon[i];
         double *row = s.Vucommon(i);
@@ -87,6 +91,7 @@ void CalculateCommonSpectrum(TevraState &s)
 
 void CalculateSpectrumEnergy(const double *S, BandRow &E, const std::array<double, kBands + 1> &SpectrumF)
 {
+    ClearUpperVectorState();
     for (int k = 1; k <= kBands; ++k)
         E[k] = 0.0;
     // Each band includes both of its edges, so a sample on an edge counts in both neighbours.

@@ -1,6 +1,7 @@
 #include "model/Budget.h"
 
 #include "model/Blackbody.h"
+#include "model/VectorState.h"
 
 #include <cmath>
 
@@ -51,6 +52,7 @@ double HeatCapacity(const TevraState &s, const BudgetMaterial &m)
 
 BudgetSeries RunNightDayBudget(const TevraState &s, const BudgetMaterial &m)
 {
+    ClearUpperVectorState();
     using namespace budget;
     BudgetSeries r;
     r.T[0] = m.startTemperature;
@@ -75,6 +77,7 @@ BudgetSeries RunNightDayBudget(const TevraState &s, const BudgetMaterial &m)
 
 BudgetSeries RunFabricBudget(const TevraState &s, const BudgetMaterial &m)
 {
+    ClearUpperVectorState();
     using namespace budget;
     BudgetSeries r;
     r.T[0] = m.startTemperature;

@@ -1,5 +1,7 @@
 #include "model/SunModel.h"
 
+#include "model/VectorState.h"
+
 #include <cmath>
 
 namespace tevra {
@@ -11,6 +13,7 @@ double SunTimeFromValue(int v)
 
 double SunTemperatureAt(double t)
 {
+    ClearUpperVectorState();
     const double f = t <= 0 ? 1 + 0.05128 * t : 1 + 0.09980205901 * t + 0.01346042138 * t * t;
     return std::pow(1.0556001e15 * f, 0.25);
 }

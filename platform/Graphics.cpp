@@ -1,5 +1,7 @@
 #include "platform/Graphics.h"
 
+#include "model/VectorState.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QtMath>
@@ -89,6 +91,7 @@ PainterGraphics::PainterGraphics(QPainter &painter, double width, double height)
 {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    ClearUpperVectorState();
 }
 
 PainterGraphics::~PainterGraphics()
@@ -106,6 +109,7 @@ void PainterGraphics::Flush()
     painter_.setPen(pen);
     painter_.drawLines(MergeChains(lines_));
     lines_.clear();
+    ClearUpperVectorState();
 }
 
 void PainterGraphics::DrawLine(double x1, double y1, double x2, double y2)
@@ -121,6 +125,7 @@ void PainterGraphics::FillRect(double x, double y, double w, double h)
 {
     Flush();
     painter_.fillRect(QRectF(x, y, w, h), ToQColor(ForeColor()));
+    ClearUpperVectorState();
 }
 
 void PainterGraphics::DrawString(const QString &text, double x, double y)
@@ -129,6 +134,7 @@ void PainterGraphics::DrawString(const QString &text, double x, double y)
     painter_.setPen(ToQColor(ForeColor()));
     painter_.setFont(ProgramFont(TextFont(), TextSize(), Bold()));
     painter_.drawText(QPointF(x, y), text);
+    ClearUpperVectorState();
 }
 
 void PainterGraphics::DrawObject(const StringShape &shape, double x, double y)
@@ -143,6 +149,7 @@ void PainterGraphics::DrawObject(const StringShape &shape, double x, double y)
     painter_.rotate(qRadiansToDegrees(shape.Rotation));
     painter_.drawText(QPointF(-advance / 2, 0), shape.Text);
     painter_.restore();
+    ClearUpperVectorState();
 }
 
 void PainterGraphics::DrawPicture(const QImage &picture, double x, double y, double w, double h)
@@ -154,6 +161,7 @@ void PainterGraphics::DrawPicture(const QImage &picture, double x, double y, dou
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter_.drawImage(QRectF(x, y, w, h), picture);
     painter_.restore();
+    ClearUpperVectorState();
 }
 
 Picture::Picture(int width, int height)
@@ -161,6 +169,7 @@ Picture::Picture(int width, int height)
 {
     image_.setDevicePixelRatio(1);
     image_.fill(Qt::white);
+    ClearUpperVectorState();
 }
 
 PictureGraphics::PictureGraphics(Picture &picture)
@@ -177,6 +186,7 @@ PictureGraphics::~PictureGraphics()
 {
     Flush();
     ownedPainter_->end();
+    ClearUpperVectorState();
 }
 
 } // namespace tevra

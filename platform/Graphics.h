@@ -68,10 +68,11 @@ private:
 // The font the program asks for: "Helvetica" at a pixel size (the layouts take 1 pt as 1 px).
 QFont ProgramFont(const QString &family, double size, bool bold);
 
-// Graphics over a QPainter of a widget or an image. Consecutive lines of one pen are drawn in a
-// batch; the batch is flushed before any other drawing and at the end. A chain of connected lines
-// in a batch (a curve drawn segment by segment) is stroked as the fewest lines that pass within a
-// fiftieth of a pixel of each of its vertices.
+// Graphics over a QPainter of a widget or an image; every call returns with the CPU's upper vector
+// state clear (ClearUpperVectorState), whatever Qt's drawing left. Consecutive lines of one pen are
+// drawn in a batch; the batch is flushed before any other drawing and at the end. A chain of
+// connected lines in a batch (a curve drawn segment by segment) is stroked as the fewest lines that
+// pass within a fiftieth of a pixel of each of its vertices.
 class PainterGraphics : public Graphics {
 public:
     PainterGraphics(QPainter &painter, double width, double height);

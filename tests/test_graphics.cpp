@@ -2,11 +2,14 @@
 // the lines it hands its painter, read through a paint engine that keeps them.
 #include "platform/Graphics.h"
 #include "platform/RecordingGraphics.h"
+#include "vector_state_support.h"
 
 #include <QPaintEngine>
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 
 using namespace tevra;
 
@@ -227,6 +230,41 @@ private slots:
         // A 2-pixel green line at y = 600.
         QVERIFY(IsColour(img.pixel(400, 600), 0, 128, 0));
         QVERIFY(IsColour(img.pixel(400, 603), 255, 255, 255));
+    }
+
+    // Each step of drawing onto a picture (the picture made, the drawing begun, every kind of call,
+    // the drawing ended) returns with the upper vector state clear, though it was in use before, as
+    // Qt's drawing leaves it: our arithmetic between two of Qt's calls runs with it clear.
+    void upperVectorStateClearAfterEachCall()
+    {
+        if (const std::string why = test::UpperStateUnreadable(); !why.empty())
+            QSKIP(why.c_str());
+        std::optional<Picture> pic;
+        std::optional<PictureGraphics> g;
+        QImage stamp(4, 4, QImage::Format_RGB32);
+        stamp.fill(Qt::red);
+        StringShape shape;
+        shape.Text = QStringLiteral("Wavelength");
+        shape.Rotation = -1.57;
+        const std::pair<const char *, std::function<void()>> steps[] = {
+            {"Picture", [&] { pic.emplace(800, 700); }},
+            {"PictureGraphics", [&] { g.emplace(*pic); }},
+            {"DrawLine and Flush", [&] { g->DrawLine(10, 10, 700, 600); g->DrawLine(700, 600, 790, 20); g->Flush(); }},
+            {"FillRect", [&] { g->FillRect(100, 100, 300, 200); }},
+            {"DrawString", [&] { g->DrawString(QStringLiteral("5,000 K"), 300, 200); }},
+            {"DrawObject", [&] { g->DrawObject(shape, 600, 400); }},
+            {"DrawPicture", [&] { g->DrawPicture(stamp, 0, 0, 200, 150); }},
+            {"the drawing's end", [&] { g->DrawLine(0, 690, 799, 690); g.reset(); }},
+        };
+        for (const auto &[name, step] : steps) {
+            test::PutUpperStateInUse();
+            const bool before = test::UpperStateInUse();
+            step();
+            const bool after = test::UpperStateInUse();
+            QVERIFY2(before, name);
+            QVERIFY2(!after, name);
+        }
+        QCOMPARE(pic->Image().pixel(150, 40), qRgb(255, 0, 0)); // the calls drew
     }
 
     void rotatedShapeReadsBottomToTop()

@@ -1,11 +1,14 @@
 // The blackbody model: spectra on the wavelength grid, peaks, totals, band shares, the Sun's
 // temperature through time.
 #include "model/Blackbody.h"
+#include "model/Budget.h"
 #include "model/SunModel.h"
+#include "vector_state_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace tevra;
 
@@ -182,4 +185,31 @@ TEST(SunModel, TemperatureThroughTime)
     ExpectRel(std::pow(1.0556001e15 * (1 - 0.05128 * 4.5), 0.25), SunTemperatureAt(-4.5));
     ExpectRel(std::pow(1.0556001e15 * (1 + 0.09980205901 * 4.5 + 0.01346042138 * 4.5 * 4.5), 0.25),
               SunTemperatureAt(4.5));
+}
+
+// Each computation the window and the graphs call runs, and returns, with the upper vector state
+// clear, though Qt's drawing left it in use just before.
+TEST(UpperVectorState, ClearAfterEachComputation)
+{
+    if (const std::string why = test::UpperStateUnreadable(); !why.empty())
+        GTEST_SKIP() << why;
+    TevraState s;
+    s.FillTables();
+    const std::pair<const char *, std::function<void()>> computations[] = {
+        {"CalculateSpectrum at 5000 K", [&] { s.TemperatureK = 5000; CalculateSpectrum(s); }},
+        {"CalculateSpectrum at 273 K", [&] { s.TemperatureK = 273; CalculateSpectrum(s); }},
+        {"CalculateCommonSpectrum", [&] { CalculateCommonSpectrum(s); }},
+        {"CalculateSpectrumEnergy", [&] { CalculateSpectrumEnergy(s.Vu.data(), s.SpectrumEnergy, s.SpectrumF); }},
+        {"SunTemperatureAt", [&] { s.TemperatureK = SunTemperatureAt(-4.5); }},
+        {"RunNightDayBudget", [&] { SetBudgetMaterial(s, kSurfaces[4]); RunNightDayBudget(s, kSurfaces[4]); }},
+        {"RunFabricBudget", [&] { SetBudgetMaterial(s, kFabrics[0]); RunFabricBudget(s, kFabrics[0]); }},
+    };
+    for (const auto &[name, compute] : computations) {
+        test::PutUpperStateInUse();
+        const bool before = test::UpperStateInUse();
+        compute();
+        const bool after = test::UpperStateInUse();
+        ASSERT_TRUE(before) << "the state could not be put in use before " << name;
+        EXPECT_FALSE(after) << name << " returned with the upper vector state in use";
+    }
 }
