@@ -26,14 +26,33 @@ export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache" XDG_DATA_HO
 export XDG_RUNTIME_DIR="$root/runtime" TMPDIR="$root/tmp"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" || exit 1
 
-setpriv --pdeathsig TERM -- "$@"
+# The shell gives 128 + N both for a test ended by signal N and for one that exits with that status,
+# so a small waiter records how the test ended in $root/ended: "exit STATUS" or "signal N". It ends
+# with this script, and the test with it. On a failure of its own it exits 127 and records nothing.
+setpriv --pdeathsig TERM -- perl -e '
+  my ($report, @test) = @ARGV;
+  my $pid = fork;
+  defined $pid or do { print STDERR "fresh_home.sh: fork: $!\n"; exit 127 };
+  if ($pid == 0) { exec { $test[0] } @test; print STDERR "fresh_home.sh: $test[0]: $!\n"; exit 127 }
+  waitpid($pid, 0) == $pid or do { print STDERR "fresh_home.sh: waitpid: $!\n"; exit 127 };
+  my $ended = $? & 127 ? "signal " . ($? & 127) : "exit " . ($? >> 8);
+  open(my $f, ">", $report) or exit 127;
+  print $f "$ended\n" or exit 127;
+  close $f or exit 127;
+  exit 0;' "$root/ended" setpriv --pdeathsig TERM -- "$@"
 status=$?
+ended=$(cat "$root/ended" 2>/dev/null)
 rm -rf "$root"
 trap - EXIT
+case $ended in
+  "exit "*) exit "${ended#exit }" ;;
+  "signal "*) signal=${ended#signal } ;;
+  *) # no record: the waiter failed (127), or a signal ended it
+    [ $status -gt 128 ] || exit $status
+    signal=$((status - 128)) ;;
+esac
 # A test ended by a signal is reported as such (ctest shows "Exception: SegFault", not "Failed").
-if [ $status -gt 128 ] && [ $status -lt 160 ]; then
-  ulimit -c 0
-  trap - $((status - 128))
-  kill -s $((status - 128)) $$
-fi
-exit $status
+ulimit -c 0
+trap - $signal
+kill -s $signal $$
+exit $((128 + signal)) # a signal this shell cannot take (one ignored since it started)
