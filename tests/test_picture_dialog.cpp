@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QAbstractItemView>
 #include <QFileDialog>
 #include <QImageReader>
@@ -26,7 +27,9 @@ namespace {
 
 // Answers the modal windows the code under test opens, one step for each window as it comes up
 // (run from the event loop, so a step may open the next window). Whatever is still open when the
-// steps are spent is rejected: no test waits on a dialog.
+// steps are spent is rejected: no test waits on a dialog. A window still open 60 s after it came up
+// (longer than all the waits of any step) is rejected too, and the test fails: its step did not
+// close it.
 class ModalAnswers : public QObject {
 public:
     explicit ModalAnswers(QList<std::function<void(QWidget *)>> steps) : steps_(std::move(steps))
@@ -37,17 +40,27 @@ public:
     int answered = 0;
 
 private:
+    static constexpr int kLimitMs = 60000;
+
     void Tick()
     {
         QWidget *modal = QApplication::activeModalWidget();
-        if (modal && ++ticks_ > 150) { // 3 s: a step did not close its window
-            if (auto *d = qobject_cast<QDialog *>(modal))
-                d->reject();
+        if (!modal)
+            return;
+        if (modal == last_) {
+            if (open_.elapsed() > kLimitMs) {
+                QTest::qFail(qPrintable(QStringLiteral("%1 was still open %2 s after it came up: rejected")
+                                            .arg(QString::fromLatin1(modal->metaObject()->className()))
+                                            .arg(kLimitMs / 1000)),
+                             __FILE__, __LINE__);
+                if (auto *d = qobject_cast<QDialog *>(modal))
+                    d->reject();
+                open_.restart();
+            }
             return;
         }
-        if (!modal || modal == last_)
-            return;
         last_ = modal;
+        open_.start();
         if (answered < steps_.size()) {
             auto step = steps_[answered++];
             QTimer::singleShot(0, modal, [step, modal] { step(modal); });
@@ -58,7 +71,7 @@ private:
     QList<std::function<void(QWidget *)>> steps_;
     QTimer timer_;
     QPointer<QWidget> last_;
-    int ticks_ = 0;
+    QElapsedTimer open_;
 };
 
 // The dialog's step: go to `folder` (if any), choose the format row `filter` (if any), type `path`
