@@ -5,6 +5,7 @@
 #include "explore/ExploreGraph.h"
 #include "model/Blackbody.h"
 #include "model/SunModel.h"
+#include "model/VectorState.h"
 #include "sun/SunGraph.h"
 
 #include <QApplication>
@@ -58,6 +59,7 @@ void BM_CalculateSpectrumWithPow(benchmark::State &state)
     double *vu = s.Vu.data();
     for (auto _ : state) {
         AfterQtHasDrawn();
+        ClearUpperVectorState(); // as each computation of the model does first
         for (int n = 1; n <= 10000; n += 2)
             vu[n] = PlanckReference(n, T);
         for (int n = 10000; n <= 99990; n += 10)
