@@ -5,8 +5,10 @@
 # they wait, three are killed with SIGKILL, each in its own way:
 #   script   the smoke script alone, which started the window manager and the program;
 #   wrapper  fresh_home.sh alone, around it;
-#   tree     fresh_home.sh, the script, its subshells and X server at once, as a ctest timeout does:
-#            the X server's lock file and socket stay behind.
+#   tree     fresh_home.sh and every process under it (its waiter, the script, its subshells and X
+#            server) at once, as a ctest timeout does: the whole tree stopped first, then killed, so
+#            that no process of it runs between two of the kills; the X server's lock file and
+#            socket stay behind.
 # Within 5 seconds none of their processes runs and their homes are removed; then each one's display
 # number is claimable again and an X server starts on it. The fourth,
 # "control", still waits after all that, and then ends the same way on a plain SIGTERM.
@@ -44,6 +46,38 @@ runs() {
   read -r stat 2>/dev/null < "/proc/$1/stat" || return 1
   stat=${stat##*) }
   [ "${stat%% *}" != Z ]
+}
+
+# Process $1 and every process under it, each after its parent.
+tree_of() {
+  local tree=" $1 " grew=1 f line pid rest
+  while [ $grew = 1 ]; do
+    grew=0
+    for f in /proc/[0-9]*/stat; do
+      read -r line 2>/dev/null < "$f" || continue
+      pid=${line%% *}
+      rest=${line##*) } # "state ppid …"
+      rest=${rest#* }
+      [[ "$tree" == *" ${rest%% *} "* && "$tree" != *" $pid "* ]] && tree="$tree$pid " && grew=1
+    done
+  done
+  echo $tree
+}
+
+# Kills process $1 and every process under it as a ctest timeout does: each is stopped first (a
+# stopped process forks no more, and takes no signal but SIGKILL), until none is left running; then
+# all get SIGKILL, children before their parents.
+kill_tree() {
+  local stopped="" p new order=""
+  while :; do
+    new=""
+    for p in $(tree_of $1); do [[ " $stopped " == *" $p "* ]] || new="$new $p"; done
+    [ -z "$new" ] && break
+    kill -STOP $new 2>/dev/null
+    stopped="$stopped $new"
+  done
+  for p in $stopped; do order="$p $order"; done
+  kill -KILL $order 2>/dev/null
 }
 
 # Victims' processes still there when this test ends (it failed) are ended with it.
@@ -160,7 +194,7 @@ while [ ${#killed[@]} -lt 3 ]; do
     case $how in
       script) kill -9 ${script[script]} ;;
       wrapper) kill -9 ${wrapper[wrapper]} ;;
-      tree) kill -9 ${pids[tree]} ;;
+      tree) kill_tree ${wrapper[tree]} ;;
     esac
     killed+=($how)
   done
