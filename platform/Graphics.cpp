@@ -103,11 +103,12 @@ void PainterGraphics::Flush()
 {
     if (lines_.isEmpty())
         return;
+    const QVector<QLineF> merged = MergeChains(lines_);
     QPen pen(ToQColor(linesColor_));
     pen.setWidthF(linesWidth_);
     pen.setCapStyle(Qt::SquareCap);
     painter_.setPen(pen);
-    painter_.drawLines(MergeChains(lines_));
+    painter_.drawLines(merged);
     lines_.clear();
     ClearUpperVectorState();
 }

@@ -65,8 +65,8 @@ tree_of() {
 }
 
 # Kills process $1 and every process under it as a ctest timeout does: each is stopped first (a
-# stopped process forks no more, and takes no signal but SIGKILL), until none is left running; then
-# all get SIGKILL, children before their parents.
+# stopped process forks no more, and acts on no signal until SIGKILL or SIGCONT), until none is left
+# running; then all get SIGKILL, children before their parents. Each is a victim from its stop on.
 kill_tree() {
   local stopped="" p new order=""
   while :; do
@@ -75,6 +75,7 @@ kill_tree() {
     [ -z "$new" ] && break
     kill -STOP $new 2>/dev/null
     stopped="$stopped $new"
+    victims="$victims $new"
   done
   for p in $stopped; do order="$p $order"; done
   kill -KILL $order 2>/dev/null

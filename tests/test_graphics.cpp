@@ -256,14 +256,19 @@ private slots:
             {"DrawPicture", [&] { g->DrawPicture(stamp, 0, 0, 200, 150); }},
             {"the drawing's end", [&] { g->DrawLine(0, 690, 799, 690); g.reset(); }},
         };
+        QStringList notPutInUse, leftInUse;
         for (const auto &[name, step] : steps) {
             test::PutUpperStateInUse();
             const bool before = test::UpperStateInUse();
             step();
             const bool after = test::UpperStateInUse();
-            QVERIFY2(before, name);
-            QVERIFY2(!after, name);
+            if (!before)
+                notPutInUse << name;
+            if (after)
+                leftInUse << name;
         }
+        QVERIFY2(notPutInUse.isEmpty(), qPrintable("the state could not be put in use before: " + notPutInUse.join(", ")));
+        QVERIFY2(leftInUse.isEmpty(), qPrintable("returned with the state in use: " + leftInUse.join(", ")));
         QCOMPARE(pic->Image().pixel(150, 40), qRgb(255, 0, 0)); // the calls drew
     }
 

@@ -187,8 +187,8 @@ TEST(SunModel, TemperatureThroughTime)
               SunTemperatureAt(4.5));
 }
 
-// Each computation the window and the graphs call runs, and returns, with the upper vector state
-// clear, though Qt's drawing left it in use just before.
+// Each computation the window and the graphs call returns with the upper vector state clear, though
+// Qt's drawing left it in use just before (each clears it first; the state is read on its return).
 TEST(UpperVectorState, ClearAfterEachComputation)
 {
     if (const std::string why = test::UpperStateUnreadable(); !why.empty())

@@ -28,7 +28,7 @@ namespace {
 // Answers the modal windows the code under test opens, one step for each window as it comes up
 // (run from the event loop, so a step may open the next window). Whatever is still open when the
 // steps are spent is rejected: no test waits on a dialog. A window still open 60 s after it came up
-// (longer than all the waits of any step) is rejected too, and the test fails: its step did not
+// (longer than all the waits of any step) is closed too, and the test fails: its step did not
 // close it.
 class ModalAnswers : public QObject {
 public:
@@ -49,12 +49,14 @@ private:
             return;
         if (modal == last_) {
             if (open_.elapsed() > kLimitMs) {
-                QTest::qFail(qPrintable(QStringLiteral("%1 was still open %2 s after it came up: rejected")
+                QTest::qFail(qPrintable(QStringLiteral("%1 was still open %2 s after it came up: closed")
                                             .arg(QString::fromLatin1(modal->metaObject()->className()))
                                             .arg(kLimitMs / 1000)),
                              __FILE__, __LINE__);
                 if (auto *d = qobject_cast<QDialog *>(modal))
                     d->reject();
+                else
+                    modal->close();
                 open_.restart();
             }
             return;

@@ -37,10 +37,21 @@ inline bool UpperStateInUse()
     return lo & 4;
 }
 
-// Puts the upper halves in use, as Qt's 256-bit drawing code leaves them: all ones in ymm0.
+// Puts the upper halves in use, as Qt's 256-bit drawing code leaves them: all ones in every ymm
+// register, so that no code that writes only some of them (the C library's exp returns in xmm0, say)
+// clears the state by chance.
 inline void PutUpperStateInUse()
 {
-    asm volatile("vcmpps $15, %%ymm0, %%ymm0, %%ymm0" ::: "xmm0");
+#define TEVRA_ALL_ONES(n) "vcmpps $15, %%ymm" #n ", %%ymm" #n ", %%ymm" #n "\n\t"
+    asm volatile(TEVRA_ALL_ONES(0) TEVRA_ALL_ONES(1) TEVRA_ALL_ONES(2) TEVRA_ALL_ONES(3)
+                 TEVRA_ALL_ONES(4) TEVRA_ALL_ONES(5) TEVRA_ALL_ONES(6) TEVRA_ALL_ONES(7)
+                 ::: "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7");
+#if defined(__x86_64__)
+    asm volatile(TEVRA_ALL_ONES(8) TEVRA_ALL_ONES(9) TEVRA_ALL_ONES(10) TEVRA_ALL_ONES(11)
+                 TEVRA_ALL_ONES(12) TEVRA_ALL_ONES(13) TEVRA_ALL_ONES(14) TEVRA_ALL_ONES(15)
+                 ::: "xmm8", "xmm9", "xmm10", "xmm11", "xmm12", "xmm13", "xmm14", "xmm15");
+#endif
+#undef TEVRA_ALL_ONES
 }
 #else
 inline bool UpperStateInUse() { return false; }
