@@ -258,13 +258,10 @@ private slots:
         };
         QStringList notPutInUse, leftInUse;
         for (const auto &[name, step] : steps) {
-            test::PutUpperStateInUse();
-            const bool before = test::UpperStateInUse();
-            step();
-            const bool after = test::UpperStateInUse();
-            if (!before)
+            const test::UpperStateAround state = test::AroundCall(step);
+            if (!state.inUseBefore)
                 notPutInUse << name;
-            if (after)
+            if (state.inUseAfter)
                 leftInUse << name;
         }
         QVERIFY2(notPutInUse.isEmpty(), qPrintable("the state could not be put in use before: " + notPutInUse.join(", ")));

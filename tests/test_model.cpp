@@ -205,11 +205,8 @@ TEST(UpperVectorState, ClearAfterEachComputation)
         {"RunFabricBudget", [&] { SetBudgetMaterial(s, kFabrics[0]); RunFabricBudget(s, kFabrics[0]); }},
     };
     for (const auto &[name, compute] : computations) {
-        test::PutUpperStateInUse();
-        const bool before = test::UpperStateInUse();
-        compute();
-        const bool after = test::UpperStateInUse();
-        ASSERT_TRUE(before) << "the state could not be put in use before " << name;
-        EXPECT_FALSE(after) << name << " returned with the upper vector state in use";
+        const test::UpperStateAround state = test::AroundCall(compute);
+        ASSERT_TRUE(state.inUseBefore) << "the state could not be put in use before " << name;
+        EXPECT_FALSE(state.inUseAfter) << name << " returned with the upper vector state in use";
     }
 }

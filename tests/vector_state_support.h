@@ -58,4 +58,18 @@ inline bool UpperStateInUse() { return false; }
 inline void PutUpperStateInUse() {}
 #endif
 
+// Whether the state was in use just before `call` (put in use for it) and whether it still is just
+// after it returns.
+struct UpperStateAround {
+    bool inUseBefore;
+    bool inUseAfter;
+};
+template <typename Call> UpperStateAround AroundCall(Call &&call)
+{
+    PutUpperStateInUse();
+    const bool before = UpperStateInUse();
+    call();
+    return {before, UpperStateInUse()};
+}
+
 } // namespace tevra::test
